@@ -1,0 +1,80 @@
+#include "ui/window.h"
+
+#include "ui/look.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+void fillMenu(QWidget* menu, const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items) {
+        QAction* action = menu->addAction(toQt(item.caption));
+        action->setObjectName(toQt(item.name));
+        action->setSeparator(item.caption == "-");
+        if (item.Click)
+            QObject::connect(action, &QAction::triggered, item.Click);
+        if (!item.items.empty()) {
+            auto* submenu = new QMenu(menu);
+            action->setMenu(submenu);
+            fillMenu(submenu, item.items);
+        }
+    }
+}
+
+} // namespace
+
+Window::Window(std::string_view name, const FormDesign& design, Procedure closeBox)
+    : client_(new QWidget), clientPlace_(toQt(design.at)), maximized_(design.maximized),
+      closeBox_(std::move(closeBox)) {
+    setObjectName(toQt(name));
+    if (design.icon)
+        setWindowIcon(toQt(*design.icon));
+
+    client_->setObjectName("client");
+    fillBackground(*client_, design.back);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->addWidget(client_);
+    place(0);
+}
+
+void Window::addControl(QWidget* control, std::string_view name, Rect at) {
+    control->setParent(client_);
+    control->setObjectName(toQt(name));
+    control->setGeometry(toQt(at));
+    if (!focusWidget() && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus();
+}
+
+void Window::addMenuBar(const std::vector<MenuItem>& items) {
+    auto* bar = new QMenuBar(this);
+    // A desktop's global menu could not show the commands that stand on the bar itself.
+    bar->setNativeMenuBar(false);
+    fillMenu(bar, items);
+    // A layout may give the bar a pixel more than it asks for, which would shift the client area.
+    bar->setFixedHeight(bar->sizeHint().height());
+    layout()->setMenuBar(bar);
+    place(bar->height());
+}
+
+void Window::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void Window::closeEvent(QCloseEvent*) {
+    closeBox_();
+}
+
+// A maximized window takes this place when it is restored.
+void Window::place(int menuBarHeight) {
+    setGeometry(clientPlace_.adjusted(0, -menuBarHeight, 0, 0));
+    setWindowState(maximized_ ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+} // namespace ui
