@@ -10,14 +10,14 @@ inline constexpr TitleEntry asYouLikeIt{
     .page1{
         "        TWO BROTHERS are at odds. Orlando, the youngest son of the late Sir Rowland de Boys, has "
         "been denied his education and his legacy by Oliver, the eldest. When Orlando rebels, Oliver "
-        "incites Charles, the court wrestler, to break his neck in the next day's match. The court has its "
-        "own family quarrel, for Duke Frederick has seized power from his elder brother, Duke Senior, and "
-        "driven him into the Forest of Arden. The exile's daughter, Rosalind, has been kept behind as a "
-        "companion for Frederick's daughter, Celia. The cousins watch Orlando throw the champion, and "
+        "incites Charles, the court wrestler, to break the boy's neck in the coming bout. The court has "
+        "its own family quarrel, for Duke Frederick has seized power from his elder brother, Duke Senior, "
+        "and driven him into the Forest of Arden. The exile's daughter, Rosalind, has been kept behind as "
+        "a companion for Frederick's daughter, Celia. The cousins watch Orlando throw the champion, and "
         "Rosalind, already in love, gives him a chain from her neck. He is just as smitten, but too "
-        "tongue-tied to thank her. Soon afterwards Frederick, who resents the people's pity for his niece, "
+        "tongue-tied to thank her. Before long Frederick, who resents the people's pity for his niece, "
         "banishes her on pain of death. Celia insists on going too. Rosalind dresses as a youth named "
-        "Ganymede, Celia becomes his sister Aliena, and they steal away with Touchstone, the court fool.",
+        "Ganymede, Celia becomes his sister Aliena, and they flee to Arden with Touchstone, the court fool.",
 
         "        IN THE FOREST the banished Duke and his lords hunt, sing and make the best of the cold. "
         "''Sweet are the uses of adversity,'' he tells them, though one of their number, the melancholy "
@@ -26,7 +26,7 @@ inline constexpr TitleEntry asYouLikeIt{
         "help they buy a cottage, a pasture and a flock. Orlando has also had to flee, warned by the old "
         "servant Adam that Oliver means to burn him in his bed. Adam hands over his life's savings and "
         "goes with him, but collapses from hunger in the forest. Orlando bursts in on the Duke's meal with "
-        "a drawn sword, and is ashamed to be politely asked to sit down. While he fetches Adam, Jaques "
+        "a drawn sword, demanding food, and is shamed by a gentle reply. While he fetches Adam, Jaques "
         "reflects that ''all the world's a stage'' and traces the seven ages of man. The Duke then "
         "welcomes Orlando as the son of an old friend. ",
 
@@ -43,11 +43,11 @@ inline constexpr TitleEntry asYouLikeIt{
     },
     .page2{
         "        WAITING FOR ORLANDO, who has failed to come, Rosalind is taken by Corin to watch Phebe "
-        "scorning Silvius. She cannot resist interfering, and advises the proud shepherdess to thank "
-        "heaven for a good man's love: ''Sell when you can: you are not for all markets.'' Phebe promptly "
-        "falls in love with Ganymede. When Orlando turns up at last, Rosalind scolds him for his lateness "
-        "and begins the treatment. He says that he will die if he is refused, and she retorts that ''men "
-        "have died from time to time and worms have eaten them, but not for love.'' She has Celia play the "
+        "scorning Silvius. She cannot resist interfering, and advises the proud shepherdess to be grateful "
+        "for so devoted a lover: ''Sell when you can: you are not for all markets.'' Phebe promptly falls "
+        "in love with Ganymede. When Orlando turns up at last, Rosalind scolds him for his lateness and "
+        "begins the treatment. He says that he will die if he is refused, and she retorts that ''men have "
+        "died from time to time and worms have eaten them, but not for love.'' She has Celia play the "
         "priest in a mock wedding, then warns him how jealous and giddy a wife she will be. Once he has "
         "gone to dine with the Duke, promising to be back by two, she confesses to Celia how deeply she "
         "loves him. Two o'clock brings only Silvius, with what he takes to be an angry note from Phebe. It "
@@ -59,11 +59,11 @@ inline constexpr TitleEntry asYouLikeIt{
         "nearby. The snake slid off, and Orlando saw that the sleeper was Oliver. Twice he turned to go, "
         "but in the end he fought the lioness and was wounded in the arm. The stranger is Oliver himself, "
         "now repentant and reconciled with his brother. Rosalind faints at the story, and then tries to "
-        "pass it off as acting. While Touchstone frightens away William, a country rival for Audrey, "
-        "Oliver and Celia fall in love at first sight. They are to marry the next day, and Oliver means to "
-        "give Orlando the estate and live as a shepherd. Their happiness makes Orlando tired of "
+        "pass it off as acting. Touchstone scares off William, his rival for Audrey. Oliver and Celia, "
+        "meanwhile, have fallen in love at first sight. They are to marry the next day, and Oliver means "
+        "to give Orlando the estate and live as a shepherd. Their happiness makes Orlando tired of "
         "pretending: ''I can live no longer by thinking.'' So Ganymede, claiming to have studied magic, "
-        "promises that he shall marry the real Rosalind at the same ceremony.",
+        "promises him the real Rosalind as his bride at the same ceremony.",
 
         "        ON THE WEDDING DAY Ganymede makes the Duke promise to give his daughter to Orlando, and "
         "makes Phebe agree to take Silvius if she should refuse Ganymede. The cousins slip away, and "

@@ -10,8 +10,8 @@ inline constexpr TitleEntry comedyOfErrors{
     .page1{
         "        AN OLD MERCHANT of Syracuse, Aegeon, has been caught in Ephesus, where the law condemns "
         "any Syracusan to die unless he can pay a thousand marks. Duke Solinus asks why he came, and hears "
-        "a sad story. Long ago Aegeon's wife bore identical twin sons, and he bought a poor woman's twin "
-        "boys, born in the same hour, to be their servants. Then the family was shipwrecked. Each parent "
+        "a sad tale. Long ago Aegeon's wife bore identical twin sons, and he bought a poor woman's twin "
+        "boys, who were just as alike, to be their servants. Then the family was shipwrecked. Each parent "
         "was lashed to one end of a mast with one son and one servant, but a rock split the mast and the "
         "two parties were picked up by separate ships. The boys whom Aegeon saved grew up bearing the "
         "names of their lost brothers, so that both sons are called Antipholus and both servants Dromio. "
@@ -21,8 +21,8 @@ inline constexpr TitleEntry comedyOfErrors{
 
         "        UNKNOWN TO AEGEON, both his sons are in town. The lost one is a respected citizen of "
         "Ephesus, and the other has only just landed, feeling ''like a drop of water that in the ocean "
-        "seeks another drop.'' This Antipholus of Syracuse sends his Dromio to their inn with his gold. A "
-        "moment later Dromio of Ephesus comes up to call him home to dinner, denies all knowledge of any "
+        "seeks another drop.'' This Antipholus of Syracuse sends his Dromio to their inn with his gold. "
+        "Soon Dromio of Ephesus, taking him for his own master, calls him to dinner, denies having had any "
         "money and is beaten. The servant reports to his mistress, Adriana, that her husband has gone mad. "
         "She suspects another woman, and has no use for the wifely patience preached by her unmarried "
         "sister, Luciana. Meanwhile the traveller meets his own Dromio again and beats him for joking "
@@ -61,8 +61,8 @@ inline constexpr TitleEntry comedyOfErrors{
         "that the madmen have broken loose, and flees. Soon afterwards Angelo sees the chain round the "
         "traveller's neck, and a duel with the goldsmith's creditor is beginning when Adriana returns with "
         "help. The Syracusans dash into a priory. Its Abbess comes out and leads Adriana on to boast of "
-        "how endlessly she has scolded her husband, then tells her that such jealous nagging is what drove "
-        "him mad. She refuses to give up a man who has taken sanctuary. It is now five o'clock, and the "
+        "how often she has scolded her husband, then tells her that such jealous nagging has driven him "
+        "mad. The Abbess refuses to give up a man who has taken sanctuary. It is now five o'clock, and the "
         "Duke is approaching with Aegeon and the headsman.",
 
         "        ADRIANA APPEALS to the Duke, only to see her husband rush up from another direction. He "

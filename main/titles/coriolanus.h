@@ -11,12 +11,12 @@ inline constexpr TitleEntry coriolanus{
         "        FAMINE GRIPS ROME, and the common people take up clubs against the nobles, whom they "
         "accuse of hoarding grain. The man they most want to kill is Caius Marcius, a superb soldier who "
         "makes no secret of despising them. His genial old friend Menenius holds them off with a fable in "
-        "which the body's members rebel against the belly, forgetting that it feeds them all. Marcius "
-        "himself bluntly calls them curs. He is disgusted that the Senate has calmed another crowd by "
+        "which the Senate is the belly, feeding the whole body, and they are the rebel limbs. Marcius "
+        "bluntly calls the rioters curs. He is disgusted that the Senate has calmed another crowd by "
         "granting the people tribunes, officers of their own choosing, two of whom, Sicinius and Brutus, "
         "are already his enemies. He welcomes the news that the neighbouring Volscians are in arms under "
-        "Tullus Aufidius, the one opponent he admires: ''He is a lion that I am proud to hunt.'' While he "
-        "is at the war, his gentle wife Virgilia sews at home and dreads the thought of his blood. His "
+        "Tullus Aufidius, the one opponent he admires: ''He is a lion that I am proud to hunt.'' While "
+        "Marcius is at war, his gentle wife Virgilia sews at home and dreads the thought of his blood. His "
         "mother Volumnia, who sent him into battle as a boy, glories in every drop that he sheds.",
 
         "        THE ROMANS ATTACK the Volscian city of Corioli and are beaten back. Cursing his men, "
@@ -25,7 +25,7 @@ inline constexpr TitleEntry coriolanus{
         "a nearby field, where he drives off Aufidius. Beaten for the fifth time, the Volscian swears to "
         "destroy his rival by any means, fair or foul. Marcius refuses a tenth of the spoils and can "
         "hardly bear to be praised, but he accepts a new name in memory of the day: Coriolanus. Rome "
-        "welcomes him home with a garland of oak. Volumnia, who has been joyfully counting his wounds, has "
+        "welcomes him home in his garland of oak. Volumnia, who has been joyfully counting his wounds, has "
         "only one wish left, to see him made consul, the highest officer of the state. The Senate duly "
         "chooses him, but custom requires a candidate to stand in the market-place in a gown of humility, "
         "show the people his scars and ask for their votes. He begs in vain to be excused.",
@@ -34,9 +34,9 @@ inline constexpr TitleEntry coriolanus{
         "sarcasm. The citizens consent, and only afterwards begin to feel that they have been mocked. "
         "Sicinius and Brutus, who know that their own power is at stake, press the voters to withdraw "
         "their approval, counting on his temper to do the rest. Stopped on his way to take office, he "
-        "rages that handouts of corn breed rebellion and that the tribunes should be abolished, before the "
-        "crows come ''to peck the eagles.'' The two men accuse him of treason and order him to be thrown "
-        "from the Tarpeian rock. He draws his sword, and he and his friends beat back the crowd. Menenius "
+        "rages that handouts of corn breed rebellion, bringing in ''the crows to peck the eagles,'' and "
+        "wants the tribunes abolished. The two men accuse him of treason and order him thrown to his death "
+        "from the Tarpeian rock. He draws his sword, and he and his friends drive back the crowd. Menenius "
         "barely persuades the tribunes to allow a lawful hearing. At home, Volumnia tells her son that it "
         "is no more shameful to deceive the people than to trick an enemy in war. He hates the part she "
         "asks him to play, but he gives way under her scolding and promises to answer mildly.",
@@ -70,9 +70,9 @@ inline constexpr TitleEntry coriolanus{
         "cheer him as he brings their lords the spoils and the treaty, but Aufidius has arrived first and "
         "has conspirators waiting. He calls his rival a traitor who gave up Rome for a little weeping, "
         "refuses him the name Coriolanus and mocks him as a ''boy of tears.'' Stung beyond caution, "
-        "Coriolanus reminds his hearers how he fell on Corioli like an eagle in a dovecote: ''Alone I did "
-        "it.'' The people remember their dead sons and fathers and howl for his blood. Though the lords "
-        "call for a fair hearing, the conspirators cut him down, and Aufidius stands on the corpse. Then, "
+        "Coriolanus boasts of swooping on Corioli ''like an eagle in a dove-cote,'' adding, ''Alone I did "
+        "it.'' The people remember their dead sons and fathers and howl for his blood. Though one lord "
+        "calls for a fair hearing, the conspirators cut him down, and Aufidius stands on the corpse. Then, "
         "declaring that his rage is gone, he helps to carry the body away and promises the dead man ''a "
         "noble memory.''",
     },

@@ -8,24 +8,24 @@ inline constexpr TitleEntry cymbeline{
     .menuCaption = "Cymbeline",
     .title = "Cymbeline",
     .page1{
-        "        KING CYMBELINE of Britain has had only one child since his two sons were stolen from "
-        "their nursery twenty years ago. He means this daughter, Imogen, to marry Cloten, the crass son of "
-        "his second wife, but she has defied him and married Posthumus Leonatus, a poor but worthy orphan "
-        "brought up at court. The angry king banishes him. At parting Imogen gives her husband her "
-        "mother's diamond ring, and he gives her a bracelet and leaves his servant Pisanio to look after "
-        "her. In Rome, Posthumus boasts of her virtue until an Italian named Iachimo bets ten thousand "
-        "ducats against the ring that he can seduce her. Meanwhile the Queen, who only pretends to be "
-        "Imogen's friend, asks the doctor Cornelius for poison. Mistrusting her, he supplies a drug that "
-        "merely brings on a sleep like death. She gives it to Pisanio as a precious medicine, hoping to be "
-        "rid of a man who stays so faithful to his master.",
+        "        KING CYMBELINE of Britain has only one child left, for his two sons were stolen from "
+        "their nursery twenty years ago. He means his daughter, Imogen, to marry his crass stepson, "
+        "Cloten, but she has defied him and married Posthumus Leonatus, a poor but worthy orphan brought "
+        "up at court. The angry king banishes him. At parting Imogen gives her husband her mother's "
+        "diamond ring, and he gives her a bracelet and leaves his servant Pisanio to look after her. In "
+        "Rome, Posthumus boasts of her virtue until an Italian named Iachimo bets ten thousand ducats "
+        "against the ring that he can seduce her. Meanwhile Cloten's mother, the Queen, who only pretends "
+        "to be Imogen's friend, asks the doctor Cornelius for poison. Mistrusting her, he supplies a drug "
+        "that merely brings on a sleep like death. She gives it to Pisanio as a precious medicine, hoping "
+        "to be rid of a man who remains faithful to his master.",
 
         "        IACHIMO ARRIVES in Britain, tells Imogen that her husband is spending her money on "
         "prostitutes, and offers himself as her revenge. When she turns on him in fury, he says that he "
         "was only testing her, and she is so far appeased that she offers to guard a trunk full of "
         "valuables for him in her bedroom. That night he climbs out of it. While she sleeps, he lists the "
         "furnishings, slips the bracelet from her arm and notices a mole on her left breast. In the "
-        "morning Cloten serenades her, and is enraged to be told that she values Posthumus's ''meanest "
-        "garment'' above his whole person. Back in Rome, Iachimo unfolds his evidence piece by piece. "
+        "morning Cloten serenades her, and is enraged to be told that he is worth much less to her than "
+        "Posthumus's ''meanest garment.'' Back in Rome, Iachimo unfolds his evidence piece by piece. "
         "Posthumus is convinced, gives up the ring and rails against all women. Britain, too, has a "
         "quarrel with Rome. Urged on by the Queen and Cloten, Cymbeline refuses to pay the yearly tribute "
         "owed to Augustus Caesar, and the ambassador, Caius Lucius, declares war.",
@@ -38,7 +38,7 @@ inline constexpr TitleEntry cymbeline{
         "and rape the wife. Lost and starving, Imogen stumbles on a cave, the home of an old hunter and "
         "two youths. The hunter is Belarius, a lord whom Cymbeline unjustly banished and who stole the "
         "king's sons in revenge. The youths are those princes, Guiderius and Arviragus, who know "
-        "themselves only as Polydore and Cadwal and believe him to be their father. She gives her name as "
+        "themselves only as Polydore and Cadwal and believe him to be their father. Imogen takes the name "
         "Fidele, and they love her at once as a brother, never dreaming that she is their sister.",
     },
     .page2{
@@ -58,17 +58,17 @@ inline constexpr TitleEntry cymbeline{
         "Cymbeline is taken, until Belarius and the princes make a stand in a narrow lane. With Posthumus "
         "at their side they rescue the king and turn the rout into victory. Still seeking death, Posthumus "
         "gives himself up as a Roman. As he sleeps in prison, the ghosts of his parents and brothers plead "
-        "for him, and Jupiter descends on an eagle to promise him happiness: ''Whom best I love I cross.'' "
-        "He wakes to find a puzzling prophecy on his breast. Cymbeline is knighting the three strangers "
-        "when Cornelius reports that the Queen has died, admitting that she never loved the king and meant "
-        "to poison both him and Imogen to put Cloten on the throne. The Roman prisoners are led in to be "
-        "executed, and Lucius begs only for the life of his page. Cymbeline spares the boy and offers to "
-        "grant him any one favour.",
+        "for him, and Jupiter descends on an eagle to say, ''Whom best I love I cross,'' and promise him "
+        "happiness. He wakes to find a puzzling prophecy on his breast. Cymbeline is knighting the three "
+        "strangers when Cornelius reports that the Queen has died, admitting that she never loved the king "
+        "and meant to poison both him and Imogen to put Cloten on the throne. The Roman prisoners are led "
+        "in to be executed, and Lucius begs only for the life of his page. Cymbeline spares the boy and "
+        "offers him any one favour.",
 
-        "        THE DISGUISED IMOGEN asks how Iachimo came by his ring. He confesses all, and Posthumus "
+        "        THE DISGUISED IMOGEN asks how Iachimo came by the ring. He confesses all, and Posthumus "
         "springs forward in anguish, calling himself a murderer. When she interrupts, he takes her for an "
-        "insolent page and strikes her down, and Pisanio cries out her name. She revives and embraces her "
-        "husband, and Cornelius explains the drug, clearing Pisanio. Guiderius admits to killing Cloten "
+        "insolent page and strikes her down, and Pisanio cries out her name. She revives, hears Cornelius "
+        "clear Pisanio and explain the drug, and embraces Posthumus. Guiderius admits to killing Cloten "
         "and is condemned to death, so Belarius, to save him, must reveal who the youths are. A mole on "
         "the elder's neck is the proof. Cymbeline has all three of his children again and forgives "
         "Belarius, and Imogen gladly loses a kingdom to gain two brothers. Iachimo gives back the ring and "

@@ -19,28 +19,28 @@ inline constexpr TitleEntry hamlet{
         "Meanwhile Laertes warns his sister Ophelia not to trust the love that Hamlet has been offering "
         "her, and Polonius forbids her to talk with the prince again.",
 
-        "        THAT NIGHT the ghost draws Hamlet aside and declares itself his father's spirit. The old "
-        "king did not die of a snakebite, as was given out: Claudius, who had seduced the queen, poured "
-        "poison into his ear as he slept in his orchard. The ghost demands revenge but orders that "
-        "Gertrude be left to heaven. Hamlet swears his companions to secrecy and warns them that he may "
-        "put on ''an antic disposition.'' His behaviour grows so strange that Polonius thinks him mad for "
-        "love of Ophelia, while the uneasy king summons two of Hamlet's old schoolfellows, Rosencrantz and "
+        "        THAT NIGHT the ghost draws Hamlet aside and declares itself his father's spirit. The "
+        "story that a snake killed the old king is a lie: Claudius, who had seduced the queen, poured "
+        "poison into his sleeping brother's ear. The ghost demands revenge but orders that Gertrude be "
+        "left to heaven. Hamlet swears his companions to secrecy and warns them that he may feign madness, "
+        "putting on ''an antic disposition.'' His behaviour grows so strange that Polonius thinks him mad "
+        "for love of Ophelia, while the uneasy king summons two of Hamlet's schoolfellows, Rosencrantz and "
         "Guildenstern, to discover the cause. The prince soon makes them admit that they were sent for. "
         "When travelling players arrive and one of them weeps while reciting the fall of Troy, Hamlet is "
         "ashamed of his own delay. Yet the ghost may be a devil, and he wants proof. He will have the "
-        "players act a murder like his father's, and so ''catch the conscience of the king.''",
+        "players act a murder like his father's and so ''catch the conscience of the king.''",
 
         "        CLAUDIUS AND POLONIUS hide to watch Hamlet meet Ophelia. The prince enters pondering "
-        "whether ''to be, or not to be,'' and when she returns his gifts he denies that he ever loved her "
-        "and bids her go to a nunnery. The king, hearing danger rather than love, decides to send him to "
-        "England. That evening, as the villain of the play pours poison into a sleeper's ear, Claudius "
-        "rises and calls for light. Now sure of his uncle's guilt, Hamlet comes upon him kneeling to pray "
-        "but spares him for fear of sending his soul to heaven. In fact the king is unable to repent. "
+        "whether ''to be, or not to be,'' and when she returns his gifts he says he loved her once, then "
+        "denies it, and bids her go to a nunnery. The king, hearing danger rather than love, decides to "
+        "send him to England. That evening, as the villain of the play pours poison into a sleeper's ear, "
+        "Claudius rises and calls for light. Now sure of his uncle's guilt, Hamlet finds him kneeling to "
+        "pray but spares him for fear of sending his soul to heaven. In fact the king cannot repent. "
         "Hamlet goes to his mother's room and so frightens her that Polonius, listening behind a tapestry, "
-        "cries for help. Taking him for the king, Hamlet stabs through the cloth and kills him. The prince "
-        "is forcing Gertrude to compare her two husbands when the ghost, invisible to her, returns to whet "
-        "his ''almost blunted purpose.'' Hamlet begs her to shun his uncle's bed, confides that his "
-        "madness is feigned, and drags the body away.",
+        "shouts for help. Taking him for the king, Hamlet stabs through the cloth and kills him. The "
+        "prince is forcing Gertrude to compare her two husbands when the ghost, invisible to her, returns "
+        "to whet his ''almost blunted purpose.'' Hamlet begs her to shun his uncle's bed, confides that "
+        "his madness is feigned, and drags the body away.",
     },
     .page2{
         "        THE KING dares not punish so popular a prince openly, but hurries him off with "
@@ -59,23 +59,23 @@ inline constexpr TitleEntry hamlet{
         "the skulls that the man turns up belonged to Yorick, the court jester who used to carry the young "
         "prince on his back, and Hamlet muses that even Alexander the Great came to such dust. A funeral "
         "approaches, its rites cut short because suicide is suspected, and he learns that the grave is "
-        "Ophelia's. When Laertes leaps into it, Hamlet comes forward and grapples with him, protesting "
+        "Ophelia's. When Laertes leaps into it, Hamlet follows and is seized by the throat. He insists "
         "that he loved her more than ''forty thousand brothers'' could. Afterwards he tells Horatio how he "
         "opened the king's orders at sea and replaced them with a forgery that will send Rosencrantz and "
         "Guildenstern to their deaths. An affected courtier, Osric, brings an invitation to fence with "
         "Laertes for a royal wager. Hamlet has misgivings, but he now trusts in providence and will not "
         "put off the match: ''the readiness is all.''",
 
-        "        BEFORE THE WHOLE COURT Hamlet asks Laertes's pardon, and they begin to fence. He scores "
-        "the first two hits and puts off drinking from the king's cup, but Gertrude takes it up and drinks "
-        "to his luck. Laertes wounds him with the poisoned sword, the weapons change hands in a scuffle, "
-        "and Laertes is wounded in turn. The queen falls and dies, crying that the drink is poisoned. "
-        "Laertes confesses the plot and blames the king, whereupon Hamlet stabs Claudius and forces the "
-        "rest of the wine down his throat. The king dies, and so does Laertes, after offering to exchange "
-        "forgiveness. Horatio would drink the dregs, but Hamlet begs him to live and tell the story. The "
-        "prince names Fortinbras for the throne and dies with the words ''The rest is silence.'' English "
-        "ambassadors report that Rosencrantz and Guildenstern are dead. Fortinbras, returning victorious "
-        "from Poland, claims the kingdom and has Hamlet borne away like a soldier.",
+        "        BEFORE THE WHOLE COURT Hamlet asks Laertes's pardon, and they begin to fence. Hamlet "
+        "scores the first two hits and puts off drinking from the king's cup, but Gertrude takes it up and "
+        "drinks to his luck. Laertes wounds him with the poisoned sword, the weapons change hands in a "
+        "scuffle, and Laertes is wounded in turn. The queen falls and dies, crying that the drink is "
+        "poisoned. Laertes confesses the plot and blames the king, whereupon Hamlet stabs Claudius and "
+        "forces the fatal potion down his throat. The king dies, and so does Laertes, after offering to "
+        "exchange forgiveness. Horatio would drink the dregs, but Hamlet begs him to live and tell the "
+        "story. The prince names Fortinbras for the throne and dies with the words ''The rest is "
+        "silence.'' English ambassadors report that Rosencrantz and Guildenstern are dead. Fortinbras, "
+        "returning victorious from Poland, claims the kingdom and has Hamlet borne away like a soldier.",
     },
     .notes =
         "Setting: Denmark, chiefly the castle of Elsinore. Date written: about 1600. Main sources: an "

@@ -48,10 +48,10 @@ inline constexpr TitleEntry henryIVPart1{
         "Trent, but the alliance holds, and Mortimer's wife, who has no English, sings in Welsh before the "
         "men set off. In London the King accuses Hal of making himself as cheap as Richard once did, and "
         "even believes him base enough to fight in Hotspur's pay. Stung, the Prince swears to ''redeem all "
-        "this on Percy's head'' and is given a command. He repays the stolen money, settles a dispute with "
-        "the hostess, Mistress Quickly, by confessing to the picked pocket, and puts Falstaff in charge of "
-        "a company of foot soldiers. The new captain takes bribes to let his able recruits go, and fills "
-        "their places with a hundred and fifty starvelings, whom he thinks good enough as ''food for "
+        "this on Percy's head'' and is given a command. He repays the stolen money, clears the hostess, "
+        "Mistress Quickly, of picking Falstaff's pocket, and puts the old knight in charge of a company of "
+        "foot soldiers. The new captain calls up well-to-do cowards, takes bribes to let them go, and "
+        "fills their places with a hundred and fifty starvelings, whom he thinks good enough as ''food for "
         "powder.''",
 
         "        BAD NEWS reaches the rebel camp near Shrewsbury: Northumberland is sick, and Glendower "
@@ -62,11 +62,11 @@ inline constexpr TitleEntry henryIVPart1{
         "with the lie. Falstaff, facing battle, reasons that honour cannot set a leg and is only a word. "
         "In the fighting Douglas kills Blunt, one of several men dressed as the King, and is overcoming "
         "Henry himself when Hal drives him off. At last the Prince meets Hotspur. While they fight, "
-        "Douglas attacks Falstaff, who drops down as if dead. Hotspur falls mortally wounded, grieving "
-        "more for his lost glory than for his life, and Hal covers his rival's face.",
+        "Douglas attacks Falstaff, who keels over as if dead. Struck down by Hal, Hotspur dies grieving "
+        "more for his lost glory than for his life, and the victor covers his face.",
 
         "        SEEING FALSTAFF lying on the ground, Hal bids him farewell too: ''I could have better "
-        "spared a better man.'' Once the coast is clear, the corpse gets up, remarks that ''the better "
+        "spared a better man.'' Once the coast is clear, the knight gets up, remarks that ''the better "
         "part of valour is discretion,'' stabs the dead Hotspur in the thigh and claims to have killed him "
         "in an hour-long fight. The astonished Prince is ready to support the lie. With the battle won, "
         "the King sends Worcester and Vernon to execution, while Hal has the captured Douglas freed "

@@ -23,9 +23,9 @@ inline constexpr TitleEntry henryV{
         "        IN LONDON two rogues bound for the war, Nym and the swaggering Pistol, draw swords over "
         "the tavern hostess Nell Quickly, who was promised to Nym but has married his rival. Their friend "
         "Bardolph parts them, and all are called to the sickbed of Sir John Falstaff, the companion whom "
-        "Henry cast off. ''The king has killed his heart,'' says Nell, and she later tells how the old "
-        "knight died, babbling of green fields. At Southampton, Henry has discovered that the Earl of "
-        "Cambridge, Sir Thomas Grey and his own closest friend, Lord Scroop, have taken French gold to "
+        "Henry cast off. ''The king has killed his heart,'' says Nell, and she later tells how the knight "
+        "''babbled of green fields'' and died. At Southampton, Henry has discovered that the Earl of "
+        "Cambridge, Sir Thomas Grey and his own bosom friend, Lord Scroop, have taken French gold to "
         "murder him. He lets them argue against mercy for a drunkard who insulted him, then hands them the "
         "proof of their treason and sends them to their deaths. In France the Dauphin scoffs, but his "
         "father, King Charles, is afraid. When Henry's uncle, the Duke of Exeter, demands the crown, "
@@ -45,10 +45,10 @@ inline constexpr TitleEntry henryV{
     .page2{
         "        THE NIGHT BEFORE AGINCOURT finds the French nobles boasting of their horses and armour, "
         "dicing for prisoners they have yet to take and longing for dawn. In the English camp Henry goes "
-        "from tent to tent to cheer his weary men, then borrows a cloak and walks about unrecognised. "
-        "Three common soldiers, Bates, Court and Williams, await death. Williams says that if the cause is "
-        "bad the King will have a heavy reckoning to make for all the legs and arms and heads chopped off "
-        "in battle. Henry argues that every subject must answer for his own soul. When Williams scoffs at "
+        "from tent to tent to cheer his weary men, then borrows a cloak and walks about unrecognised. He "
+        "joins three soldiers, Bates, Court and Williams, who expect to die. Williams says that if the "
+        "cause is bad the King will have ''a heavy reckoning to make'' on Judgement Day for all those who "
+        "are killed. Henry argues that every subject must answer for his own soul. When Williams scoffs at "
         "the royal promise never to be ransomed, the two quarrel and exchange gloves to wear in their caps "
         "so that they can settle the score if they live. Left alone, Henry reflects that a king has "
         "nothing but ceremony to repay him for his cares, and sleeps worse than a slave. He begs God to "
@@ -71,14 +71,14 @@ inline constexpr TitleEntry henryV{
         "heard that his wife is dead, decides to go home, live as a pimp and a thief, and pass off his "
         "bruises as war wounds. The two kings meet, and the Duke of Burgundy pleads for peace, lamenting "
         "that the fields of France have run to weeds. While the lords go over the terms, Henry woos "
-        "Katharine as a plain soldier, in blunt English and bad French. She wonders how she can love the "
-        "enemy of her country, but will consent if her father does, and he kisses her despite French "
-        "custom. Charles grants every demand, giving Henry his daughter and naming him heir to the throne. "
-        "The Chorus has the last word: Henry's time was short, and under his infant son, Henry VI, so many "
-        "had a hand in ruling that they ''lost France and made his England bleed.''",
+        "Katharine as a plain soldier, in blunt English and bad French. She wonders how she could love her "
+        "country's enemy, but will consent if her father does, and Henry kisses her despite French custom. "
+        "Charles grants every demand, giving Henry his daughter and naming him heir to the throne. The "
+        "Chorus has the last word: Henry's time was short, and under his infant son, Henry VI, so many had "
+        "a hand in ruling that they ''lost France and made his England bleed.''",
     },
     .notes =
-        "Settings: England and France, 1414-20. Date written: about 1599. Main sources: CHRONICLES OF "
+        "Settings: England and France, 1414-20. Date written: around 1599. Main sources: CHRONICLES OF "
         "ENGLAND, SCOTLAND AND IRELAND, by Raphael Holinshed (second edition, 1587); THE FAMOUS VICTORIES "
-        "OF HENRY THE FIFTH, an anonymous drama.",
+        "OF HENRY THE FIFTH, an anonymous play.",
 };

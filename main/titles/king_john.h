@@ -11,13 +11,14 @@ inline constexpr TitleEntry kingJohn{
         "        AN AMBASSADOR from King Philip of France demands that John give up the English crown to "
         "his young nephew Arthur, the son of his dead elder brother Geffrey. John replies with defiance, "
         "though his mother, Queen Elinor, quietly reminds him that he relies more on possession than on "
-        "right. Before sailing he must judge a dispute between two brothers. Robert Faulconbridge claims "
-        "the family estate on the ground that the elder, Philip, was really fathered by the late King "
-        "Richard Coeur-de-lion. John rules that a child born in wedlock is the husband's heir in any case, "
-        "but Elinor sees her son Richard in the bold, merry young man, and invites him to give up his land "
-        "and follow her. He agrees at once and is knighted as Sir Richard Plantagenet, though the play "
-        "goes on calling him the Bastard. When his mother arrives to defend her good name, he coaxes her "
-        "into admitting that the late King seduced her, and thanks her warmly for giving him such a father.",
+        "right. Before sailing for France he must judge a dispute between two brothers. Robert "
+        "Faulconbridge claims the family estate on the ground that the elder, Philip, was really fathered "
+        "by the late King Richard Coeur-de-lion. John rules that a child born in wedlock is the husband's "
+        "heir in any case, but Elinor sees her son Richard in the bold, merry young man, and invites him "
+        "to give up his land and follow her. He agrees at once and is knighted as Sir Richard Plantagenet, "
+        "though the play still calls him the Bastard. When his mother arrives to defend her good name, he "
+        "coaxes her into admitting that the late King seduced her, and thanks her for giving him such a "
+        "father.",
 
         "        THE TWO ARMIES meet before the town of Angiers, where Elinor trades insults with Arthur's "
         "mother, Constance, and the Bastard taunts the Duke of Austria, who is blamed for Coeur-de-lion's "
@@ -44,10 +45,10 @@ inline constexpr TitleEntry kingJohn{
     .page2{
         "        IN AN ENGLISH CASTLE Hubert has irons heated and shows Arthur a warrant to burn out his "
         "eyes. The boy, who once nursed him through a headache, pleads so lovingly that Hubert relents and "
-        "promises to report him dead. John has just had himself crowned a second time, to the dismay of "
-        "the Earls of Salisbury and Pembroke, who liken it to trying ''to paint the lily,'' and ask him to "
-        "free his nephew. He consents, then announces that the child died in the night, and they storm "
-        "out, certain of foul play. Worse news follows. The French have landed, Elinor is dead, and "
+        "promises to report him dead. John has just had himself crowned a second time, which the Earl of "
+        "Salisbury likens to trying ''to paint the lily.'' Asked by the Earl of Pembroke to free the "
+        "prince, the King consents, then declares that the child died in the night, and the two lords "
+        "storm out, certain of foul play. Worse news follows. The French have landed, Elinor is dead, and "
         "Constance is said to have died in a frenzy. The Bastard brings in a prophet, Peter of Pomfret, "
         "who has foretold that John will give up his crown by noon on Ascension Day, and the King orders "
         "him to be hanged at that hour. In his panic, John blames Hubert for taking a mere hint as an "
@@ -60,7 +61,7 @@ inline constexpr TitleEntry kingJohn{
         "them from cutting him down, and they leave to join the Dauphin. The Bastard himself suspects "
         "Hubert and feels lost ''among the thorns and dangers of this world,'' but remains loyal. In "
         "desperation the King surrenders his crown to Pandulph and receives it back as the Pope's vassal, "
-        "in return for a promise to call off the French. It is Ascension Day, and the prophecy has come "
+        "and the legate promises to call off the French. It is Ascension Day, and the prophecy has come "
         "true. Learning that London has welcomed the enemy, the despondent John hands the conduct of the "
         "war to the Bastard. At Saint Edmundsbury, Lewis tells the Cardinal that he is not Rome's slave "
         "and will not give up a country already half conquered, and the Bastard dares him to fight.",
@@ -73,8 +74,8 @@ inline constexpr TitleEntry kingJohn{
         "poisoned by a monk. Brought into the abbey orchard, burning inwardly and begging for cold, the "
         "King dies while listening to the Bastard's report of disaster. Yet Pandulph has already brought "
         "an offer of honourable peace from Lewis, who is going home. The lords join in swearing allegiance "
-        "to John's young son, Prince Henry, and the Bastard ends the play by declaring that England can "
-        "never be conquered unless it first wounds itself, and need fear nothing while it stays true.",
+        "to John's young son, Prince Henry, and the Bastard ends the play by declaring that the nation, "
+        "united again, need never fear a foreign conqueror ''if England to itself do rest but true.''",
     },
     .notes =
         "Settings: England and France, 1199-1216. Date written: around 1596. Main source: probably THE "

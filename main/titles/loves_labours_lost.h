@@ -13,12 +13,12 @@ inline constexpr TitleEntry lovesLaboursLost{
         "three years, fasting once a week, sleeping three hours a night and never talking to a woman. "
         "Biron, the wittiest of them, objects that the rules are against nature, and reminds the King that "
         "the Princess of France is on her way to see him on state business. Yet he signs, predicting that "
-        "he will be the last to break his word. The first offender is already at hand. Constable Dull "
-        "brings in Costard, a country clown, who has been caught in the park with the dairymaid "
-        "Jaquenetta. His accuser is Don Armado, a bombastic Spaniard whom the King keeps for amusement. "
-        "Costard is sentenced to a week on bran and water, with Armado as his jailer. But the Spaniard, "
-        "who has also promised to join the academy, confesses to Moth, his saucy little page, that he is "
-        "in love with Jaquenetta himself.",
+        "he will be the last to break his word. The ban on women applies to common folk too, and Constable "
+        "Dull now brings in Costard, a country clown caught in the park with the dairymaid Jaquenetta. His "
+        "accuser is Don Armado, a bombastic Spaniard whom the King keeps for amusement. Costard is "
+        "sentenced to a week on bran and water, with Armado as his jailer. But the Spaniard, who has also "
+        "promised to join the academy, confesses to Moth, his saucy little page, that he is in love with "
+        "Jaquenetta himself.",
 
         "        THE PRINCESS ARRIVES with three ladies, Rosaline, Maria and Katharine, and an elderly "
         "courtier, Boyet. Because of his oath the King lodges them in a field, a welcome for which she "
@@ -38,8 +38,8 @@ inline constexpr TitleEntry lovesLaboursLost{
         "Biron, at work on another poem, hides as the King comes by reading verses to the Princess. The "
         "King hides in turn and overhears Longaville, who then hides and overhears Dumain. Each "
         "eavesdropper steps out to denounce the man he has caught, and Biron, coming last, lectures all "
-        "three on their weakness. At that very moment Jaquenetta brings in his sonnet. He tears it up, but "
-        "Dumain finds his name on the pieces, and he is forced to confess. Begged to supply some excuse "
+        "three on their weakness. At that very moment Jaquenetta brings in his sonnet. Biron tears it up, "
+        "but the signature on one piece betrays him, and he has to confess. Begged to supply some excuse "
         "for their perjury, he agrees that they could do with one: ''‘Tis more than need.''",
     },
     .page2{
@@ -58,14 +58,14 @@ inline constexpr TitleEntry lovesLaboursLost{
         "left. Biron sees that the game is up and renounces ''taffeta phrases, silken terms precise'' in "
         "favour of plain speech. The King now learns that he has pledged himself to Rosaline, and Biron to "
         "the Princess, so that they are forsworn twice over. The men vent their feelings on the Worthies. "
-        "Costard gets through his part as Pompey, but Nathaniel is struck dumb as Alexander. After Moth "
-        "has appeared as the infant Hercules, Holofernes is so cruelly heckled as Judas Maccabaeus that he "
+        "Costard gets through his part as Pompey, but Nathaniel loses his nerve as Alexander. After Moth "
+        "has appeared as the infant Hercules, Holofernes is so cruelly mocked as Judas Maccabaeus that he "
         "protests, ''This is not generous, not gentle, not humble.'' Armado is struggling on as Hector "
         "when Costard publicly accuses him of having made Jaquenetta pregnant. The Spaniard issues a "
         "challenge, but will not strip for the fight, because he has no shirt. Amid the uproar a "
         "messenger, Mercade, comes to tell the Princess that her father is dead.",
 
-        "        THE MERRIMENT IS OVER, and the Princess, whose suit has been granted, prepares to leave "
+        "        THE MERRIMENT IS OVER, and the Princess, whose embassy has succeeded, prepares to leave "
         "that night. The men press for an answer, only to find that the ladies have taken their courtship "
         "for a game. The Princess will not make ''a world-without-end bargain'' in haste, nor trust the "
         "King's oath. If he will live for a year in a hermitage while she mourns, and still loves her "

@@ -21,7 +21,7 @@ inline constexpr TitleEntry measureForMeasure{
         "to Angelo and plead for her brother's life.",
 
         "        ESCALUS URGES MERCY, but Angelo replies that he would expect to die himself if he "
-        "committed the same offence, and fixes the execution for the next morning. He has no patience with "
+        "committed the same offence, and sets Claudio's execution for the morning. He has no patience with "
         "a case in which the muddled constable Elbow brings in Pompey as one of ''two notorious "
         "benefactors,'' and he leaves it to Escalus, who lets the pimp off with a warning. Then Isabella "
         "comes. She hates her brother's sin and almost gives up at the first refusal, but with Lucio "
@@ -39,14 +39,14 @@ inline constexpr TitleEntry measureForMeasure{
         "stays to eavesdrop when Isabella brings her news. At first Claudio is as indignant as she hoped. "
         "Then he begins to imagine what it is ''to die, and go we know not where,'' and his courage fails: "
         "''Sweet sister, let me live.'' She calls him a beast and a coward and says that the sooner he "
-        "dies the better. The Duke steps in, assures Claudio that Angelo was only testing her, and bids "
-        "him prepare to die.",
+        "dies the better. The Duke steps in, pretends that Angelo wanted only to test her, and bids "
+        "Claudio prepare to die.",
     },
     .page2{
         "         ''VIRTUE IS BOLD, and goodness never fearful,'' the disguised Duke tells Isabella, and "
         "he proposes a plan. Angelo was once betrothed to a lady named Mariana, but when her dowry was "
-        "lost in a shipwreck he abandoned her, pretending that she was unchaste. Even so, she loves him "
-        "still. Isabella is to accept his terms, provided that the meeting is brief, dark and silent, and "
+        "lost in a shipwreck he abandoned her, pretending that she was unchaste. Yet she loves him still. "
+        "Isabella is to accept Angelo's terms, provided that the meeting is brief, dark and silent, and "
         "Mariana will go in her place. Outside the prison the Duke rebukes Pompey, who has been arrested "
         "again, and then has to listen while Lucio, who claims to know the absent ruler intimately, "
         "describes him as a lecher, a drunkard and a fool. Mistress Overdone, also on her way to jail, "
@@ -55,19 +55,19 @@ inline constexpr TitleEntry measureForMeasure{
         "lives. Assured that her old contract makes the deed no sin, Mariana keeps the midnight "
         "appointment.",
 
-        "        NO PARDON COMES. Fearing Claudio's revenge, Angelo issues orders for him to be executed "
-        "at four in the morning and demands to see the head. The Duke persuades the Provost, who governs "
-        "the prison, to behead the murderer Barnardine instead. But Barnardine, roused by Pompey, the "
+        "        NO PARDON COMES. Fearing Claudio's revenge, Angelo sends orders for him to be executed at "
+        "four in the morning and demands to see the head. The Duke persuades the Provost, who governs the "
+        "prison, to behead the murderer Barnardine instead. But Barnardine, roused by Pompey, the "
         "hangman's new assistant, has been drinking all night and flatly declines to die. Fortunately a "
-        "pirate who resembles Claudio has just died of fever, so his head goes to Angelo. The Duke lets "
-        "Isabella believe that her brother is dead, and writes to announce his own return. At the city "
-        "gate, where he appears as himself and praises Angelo, she cries out for justice, claiming as "
-        "instructed that she gave herself to the deputy. The Duke pretends to disbelieve her and has her "
-        "arrested. Mariana then unveils and swears that it was she who slept with Angelo. He denies "
-        "everything, and the Duke withdraws, leaving him to punish his accusers.",
+        "pirate who resembles Claudio has just died of fever, so his head goes to Angelo. The Duke falsely "
+        "tells Isabella that her brother is dead, and writes to announce his own return. At the city gate, "
+        "where he appears as himself and praises Angelo, she cries out for justice, claiming as instructed "
+        "that she gave herself to the deputy. The Duke pretends to disbelieve her and has her arrested. "
+        "Mariana then unveils and swears that it was she who slept with Angelo. He denies the charge, and "
+        "the Duke withdraws, leaving him to punish his accusers.",
 
         "        RETURNING AS THE FRIAR, the Duke is accused of inciting the women and is ordered to "
-        "prison. In the scuffle Lucio pulls off his hood. Angelo at once confesses and asks for death. The "
+        "prison. Lucio tugs off the hood and reveals him. Angelo at once confesses and asks for death. The "
         "Duke makes him marry Mariana, then sentences him to the block: ''An Angelo for Claudio, death for "
         "death!'' Mariana pleads in vain for her husband and begs Isabella to join her. Though she still "
         "thinks that her brother has been killed, Isabella kneels and asks for mercy on Angelo. The "
@@ -78,7 +78,7 @@ inline constexpr TitleEntry measureForMeasure{
         "be his wife, but the play gives her no word of reply.",
     },
     .notes =
-        "Setting: the city of Vienna. Date written: about 1604; probably revised later by Thomas "
+        "Setting: the city of Vienna. Date written: about 1604; possibly revised later by Thomas "
         "Middleton. Main sources: PROMOS AND CASSANDRA, a play by George Whetstone (1578); a tale in "
         "HECATOMMITHI, by Giraldi Cinthio (1565).",
 };

@@ -21,14 +21,14 @@ inline constexpr TitleEntry midsummerNightsDream{
         "same wood.",
 
         "        THE WOOD is haunted by fairies, whose king and queen, Oberon and Titania, have quarrelled "
-        "so bitterly that the seasons are out of order. Oberon wants an Indian boy for his page, but "
-        "Titania is rearing the child for love of his dead mother and will not give him up. To punish her, "
-        "Oberon sends his mischievous servant Puck for a flower whose juice, laid on a sleeper's eyelids, "
-        "makes the victim dote on the next creature seen. Oberon overhears Demetrius spurning Helena and "
-        "tells Puck to charm this young man, who can be known by his Athenian clothes. The king anoints "
-        "the sleeping Titania, but Puck finds the wrong Athenian: Lysander, who has lost his way and lain "
-        "down at a modest distance from Hermia. Woken by Helena, Lysander instantly adores her and follows "
-        "her off, though she thinks he is mocking her. Hermia starts from a dream of a serpent eating her "
+        "so bitterly that the seasons are out of order. Oberon wants an Indian changeling boy as his page, "
+        "but Titania is rearing the child for love of his dead mother. To make her give him up, Oberon "
+        "sends his mischievous servant Puck for a flower whose juice, laid on a sleeper's eyelids, makes "
+        "the victim dote on the next creature seen. When Demetrius comes hunting for Hermia and spurns the "
+        "pursuing Helena, Oberon tells Puck to charm the youth in Athenian clothes. The king anoints the "
+        "sleeping Titania, but Puck finds the wrong Athenian: Lysander, who has lost his way and lain down "
+        "at a modest distance from Hermia. Woken by Helena, Lysander instantly adores her and follows her "
+        "off, though she thinks he is mocking her. Hermia starts from a dream of a serpent eating her "
         "heart and finds herself alone.",
 
         "        CLOSE TO TITANIA'S BOWER the workmen meet to rehearse. Anxious not to frighten the "
@@ -48,12 +48,12 @@ inline constexpr TitleEntry midsummerNightsDream{
         "his eyes and has Helena fetched. ''Lord, what fools these mortals be!'' says Puck. Demetrius "
         "wakes to worship Helena, and both men now pursue the woman whom neither wanted. Helena is sure "
         "that they are making fun of her and that Hermia, her friend since their schooldays, is in the "
-        "plot. Hermia, told by Lysander that he hates her, calls Helena a thief of love, takes the word "
-        "''puppet'' as a sneer at her height and threatens to scratch her rival's eyes out. The men stalk "
-        "off to fight a duel, and Helena runs for safety. On Oberon's orders Puck covers the sky with fog "
-        "and leads the men astray by mimicking their voices, until all four lovers drop exhausted near one "
-        "another. He then squeezes an antidote into Lysander's eyes, promising that ''Jack shall have "
-        "Jill.''",
+        "plot. Hermia, told by Lysander that he hates her, calls Helena a ''thief of love,'' takes the "
+        "retort ''puppet'' as a sneer at her shortness and threatens to scratch her rival's eyes. The men "
+        "go off to fight a duel, and Helena runs for safety. On Oberon's orders Puck covers the sky with "
+        "fog and leads the men astray by mimicking their voices, until all four lovers drop exhausted "
+        "close together. He then squeezes an antidote into Lysander's eyes, promising that ''Jack shall "
+        "have Jill.''",
 
         "        TITANIA decks Bottom with roses while he has his head scratched and longs for hay, and "
         "they fall asleep together. Oberon, to whom she has meekly surrendered the boy, now pities her and "
@@ -68,11 +68,11 @@ inline constexpr TitleEntry midsummerNightsDream{
 
         "        AFTER THE WEDDINGS Theseus dismisses the lovers' story, remarking that ''The lunatic, the "
         "lover and the poet are of imagination all compact,'' though Hippolyta is less sure. Although "
-        "warned against it, he chooses the workmen's play to pass the time until bed. Quince mangles the "
+        "warned against it, he picks the workmen's play to pass the time until bed. Quince mangles the "
         "prologue, Pyramus and Thisbe whisper through the fingers of a talking Wall, and Moonshine is "
         "heckled until he loses patience. The apologetic Lion scares Thisbe away and mauls her mantle. "
         "Pyramus, finding it, believes her dead and stabs himself at great length, and she returns to "
-        "lament him and do the same. The newlyweds joke throughout, and Bottom rises from the dead to "
+        "lament him and do the same. The bridegrooms joke throughout, and Bottom rises from the dead to "
         "offer them an epilogue or a dance. Theseus takes the dance, and at midnight sends everyone to "
         "bed. Oberon and Titania then lead the fairies through the house, blessing the three couples and "
         "their children to come. Puck stays behind to tell the audience that, if the play has offended, "

@@ -21,8 +21,8 @@ inline constexpr TitleEntry pericles{
         "lasting gratitude.",
 
         "        WARNED BY LETTER that he is still in danger, Pericles sails on and loses his ship and all "
-        "his men in a storm. He alone is washed ashore, at Pentapolis, where three fishermen befriend him "
-        "and inform him that good King Simonides is holding a tournament for the birthday of his daughter, "
+        "his men in a storm. He alone is washed ashore, at Pentapolis, where three fishermen take pity on "
+        "him and report that good King Simonides is holding a tournament for the birthday of his daughter, "
         "Thaisa. Their net brings up a rusty suit of armour, the very one left to Pericles by his father. "
         "The courtiers sneer at the shabby stranger, but he wins the day, and at the banquet he calls "
         "himself a simple gentleman of Tyre. Thaisa writes to her father that she will have no other "
@@ -51,7 +51,7 @@ inline constexpr TitleEntry pericles{
         "never to wash his face or cut his hair, and goes back to sea. The pirates sell Marina to a "
         "brothel in Mytilene, where she ruins the trade by preaching virtue to the customers. Even "
         "Lysimachus, the governor, who comes in disguise, is shamed by her words and leaves her with gold "
-        "and a blessing. The exasperated bawd tells her servant Boult to rape her. But Marina shames him "
+        "and a blessing. The exasperated bawd tells the servant Boult to rape her. But Marina shames him "
         "too, gives him gold and persuades him to find her an honest house, where she earns money for her "
         "owners by teaching music and needlework.",
 
@@ -60,19 +60,19 @@ inline constexpr TitleEntry pericles{
         "try her skill. The king pays no attention to her song and pushes her away. She tells him that her "
         "griefs may equal his, and something in her face and voice reminds him of his wife. Question by "
         "question he draws out her story: she is called Marina, she was born at sea, her father was a "
-        "king. Hardly daring to believe it, he asks her mother's name, and she answers that it was Thaisa. "
-        "He greets her as the child who was ''born at sea, buried at Tarsus, and found at sea again,'' and "
-        "calls for fresh garments. In his joy he hears the music of the spheres, which those around him "
-        "cannot hear, and falls asleep. The goddess Diana appears in a vision and bids him go to her "
-        "temple at Ephesus and tell his story before the people.",
+        "king, and she was almost murdered while in Cleon's care. He greets her as the child who was "
+        "''born at sea, buried at Tarsus, and found at sea again,'' and asks her mother's name as a final "
+        "proof. She answers that it was Thaisa. In his joy he hears the music of the spheres, which the "
+        "others cannot hear, and falls asleep. The goddess Diana appears in a vision and bids him go to "
+        "her temple at Ephesus and tell his story before the people.",
 
         "        PUTTING OFF HIS REVENGE on Cleon, Pericles promises Marina's hand to Lysimachus and obeys "
         "the goddess. At the altar in Ephesus he declares who he is, how his wife died at sea and how his "
         "daughter was lost and found. The high priestess cries out his name and faints. Cerimon, who is "
         "standing by, tells him that this is Thaisa, and when she revives she recognises the ring that her "
         "father once gave him. ''O, come, be buried a second time within these arms,'' says Pericles, and "
-        "Marina kneels to the mother she has never known. He will now cut his hair at last, for her "
-        "wedding. Since Simonides has died, Pericles and Thaisa will reign in Pentapolis, and the young "
+        "Marina kneels to the mother she has never known. Her father will at last cut his hair for the "
+        "wedding. As Simonides has died, Pericles and Thaisa will reign in Pentapolis, and the young "
         "couple in Tyre. Gower returns to praise the loyalty of Helicanus and the charity of Cerimon, and "
         "to tell what became of Cleon and Dionyza. When the people of Tarsus learnt of the crime against "
         "their benefactor's child, they rose in fury and burnt the pair in their palace.",

@@ -13,11 +13,11 @@ inline constexpr TitleEntry richardIII{
         "says, to be a lover, he is ''determined to prove a villain'' and to have the crown. He has "
         "already alarmed the ailing King with a prophecy that someone whose name begins with G will murder "
         "the royal heirs, and so their brother George, Duke of Clarence, is on his way to the Tower. "
-        "Richard blames the Queen and tenderly promises to work for his release. Next he stops the funeral "
+        "Richard blames the Queen and warmly promises to win Clarence's release. Next he stops the funeral "
         "of Henry VI, the Lancastrian king, to court the mourner, Lady Anne, although he has killed both "
         "Henry and Henry's son, her husband. She curses him and spits in his face. He swears that her "
         "beauty drove him to it, bares his breast and offers her his sword. Unable to strike, she ends by "
-        "accepting his ring. Richard is amazed at his own success: ''I'll have her; but I will not keep "
+        "accepting his ring. Left alone, he exults in his success: ''I'll have her; but I will not keep "
         "her long.''",
 
         "        AT COURT Richard picks a quarrel with Queen Elizabeth and her upstart relations: her "
@@ -25,23 +25,23 @@ inline constexpr TitleEntry richardIII{
         "VI's widow, breaks in to curse both sides, and Lord Hastings with them, and warns the Duke of "
         "Buckingham to beware of Richard. In the Tower, Clarence wakes from a dream of drowning and "
         "damnation. Two murderers arrive, and he cannot believe that Richard has sent them. One wavers, "
-        "but the other stabs him and drowns him in a butt of malmsey wine. The dying King has only just "
+        "but the other stabs Clarence and drowns him in a butt of malmsey wine. The dying King has just "
         "made his courtiers swear friendship when Richard announces that the reprieve for Clarence came "
-        "too late. Overcome by remorse, Edward soon dies. Richard and Buckingham, now allies, ride to "
-        "fetch the young Prince of Wales from Ludlow, and on the way imprison Rivers, Grey and their "
-        "friend Vaughan. The Queen flees into sanctuary with her younger son, the Duke of York.",
+        "too late. Crushed by remorse, Edward soon dies. Richard and Buckingham, now allies, ride to fetch "
+        "the young Prince of Wales from Ludlow, and on the way imprison Rivers, Grey and their friend "
+        "Vaughan. The Queen flees into sanctuary with her youngest son, the Duke of York.",
 
         "        AS LORD PROTECTOR, Richard has little York fetched out of sanctuary and lodges both "
         "princes in the Tower. His agent Catesby sounds out Hastings, who is delighted to hear that "
         "Rivers, Grey and Vaughan are to be executed at Pomfret, but will never consent to disinherit "
-        "Edward's sons. Ignoring a warning from his friend Lord Stanley, Hastings goes cheerfully to the "
-        "council. There Richard genially sends for strawberries, then suddenly bares his withered arm and "
-        "blames the witchcraft of the Queen and of Hastings's lover, Mistress Shore. Hastings ventures an "
-        "''if'' and is beheaded before dinner. Buckingham tells the citizens of London that the princes "
-        "are bastards, but they listen in silence. He therefore stages a scene for the Lord Mayor, in "
-        "which Richard is discovered between two bishops with a prayer book in his hand. Urged to take the "
-        "crown, the holy man refuses, lets the petitioners start to leave, and then calls them back and "
-        "gives in with a show of reluctance.",
+        "Edward's sons. Ignoring a warning from his friend Lord Stanley (also called Derby), Hastings goes "
+        "cheerfully to the council. There Richard genially sends for strawberries, then bares his withered "
+        "arm and blames the witchcraft of the Queen and of Hastings's lover, Mistress Shore. Hastings "
+        "ventures an ''if'' and is beheaded before dinner. Buckingham tells the citizens of London that "
+        "the princes are bastards, but they listen in silence. He therefore stages a scene for the Lord "
+        "Mayor, in which Richard is discovered between two bishops with a prayer book in his hand. Urged "
+        "to take the crown, the holy man refuses, lets the petitioners leave, and then calls them back and "
+        "gives in with feigned reluctance.",
     },
     .page2{
         "        BARRED FROM VISITING her sons, the Queen learns that Richard is to be king, and sends "
@@ -55,10 +55,10 @@ inline constexpr TitleEntry richardIII{
         "Margaret, who has lingered to see her prophecies come true, gloats over the Duchess of York, "
         "Richard's mother, and over the Queen, who begs her for a lesson in cursing.",
 
-        "        MARCHING OUT against the rebels, Richard is stopped by the two women. His mother prays "
-        "for his defeat and leaves him with a curse: ''Bloody thou art, bloody will be thy end.'' He then "
-        "asks the Queen for her daughter's hand. She throws his crimes in his face, but at last seems to "
-        "yield, and he despises her as a ''shallow, changing woman.'' In fact she will promise the girl to "
+        "        MARCHING OUT against the rebels, Richard is stopped by the Queen and his mother, who "
+        "prays for his defeat and leaves him with a curse: ''Bloody thou art, bloody will be thy end.'' He "
+        "then asks the Queen for her daughter's hand. She throws his crimes in his face, but at last seems "
+        "to yield, and he despises her as a ''shallow, changing woman.'' In fact she promises the girl to "
         "Richmond. As reports of invasion and revolt pour in, Richard starts to lose his grip, giving "
         "confused orders and striking a messenger who brings good news. He distrusts Stanley, who is "
         "Richmond's stepfather, and keeps Stanley's son George as a hostage. Buckingham's army is "

@@ -21,15 +21,15 @@ inline constexpr TitleEntry tamingOfTheShrew{
         "play were over and is not heard from again.",
 
         "        PETRUCHIO OF VERONA arrives with his servant Grumio, intending ''to wive it wealthily in "
-        "Padua.'' His friend Hortensio tells him of Katharina, and Bianca's suitors agree to pay the cost "
-        "of the courtship. At Baptista's house, where Katharina has just tied up her sister and struck "
-        "her, Hortensio gains entry disguised as Licio, a music master, while Gremio unwittingly presents "
-        "his rival Lucentio as Cambio, a teacher of languages. Petruchio secures a dowry of twenty "
-        "thousand crowns, and is all the keener when he hears that Katharina has broken a lute over "
-        "Hortensio's head. Alone with her, he calls her Kate, matches her insult for insult, praises her "
-        "mildness even after she strikes him, and says he was born to tame her. He then announces that "
-        "they will marry on Sunday. She would see him hanged first, but he claims that she has agreed to "
-        "be shrewish only in company, and Baptista consents.",
+        "Padua.'' Told of Katharina by his friend Hortensio, he resolves to win her, and Bianca's suitors "
+        "agree to pay his costs. At Baptista's house, where Katharina has just tied up her sister and "
+        "struck her, Hortensio gains entry disguised as Licio, a music master, while Gremio unwittingly "
+        "presents his rival Lucentio as Cambio, a teacher of languages. Petruchio secures a dowry of "
+        "twenty thousand crowns, and is all the keener when he hears that Katharina has broken a lute over "
+        "Hortensio's head. Alone with her, he calls her Kate, meets her insults with bawdy puns, praises "
+        "her mildness even after she strikes him, and says he was born to tame her. He then announces that "
+        "they will marry on Sunday. She vows to see him hanged first, but he claims that she is loving "
+        "when they are alone, and Baptista consents.",
 
         "        BAPTISTA now offers Bianca to the highest bidder. Tranio outdoes Gremio by promising the "
         "houses and ships of Lucentio's father, Vincentio, but must produce that father to guarantee the "
@@ -44,14 +44,14 @@ inline constexpr TitleEntry tamingOfTheShrew{
     },
     .page2{
         "        COLD AND MUDDY after a fall from her horse, Katharina reaches Petruchio's country house, "
-        "where he beats the servants, declares the supper burnt and throws it about the room. He confides "
-        "to the audience that he will tame her as a falconer tames a hawk, by denying her food and sleep, "
-        "and all in the name of loving care: ''This is a way to kill a wife with kindness.'' In Padua, "
-        "Hortensio sees Bianca kissing Cambio, gives her up in disgust and decides to marry a rich widow. "
-        "Tranio finds a father by convincing a travelling pedant from Mantua that his life is in danger "
-        "unless he passes as Vincentio. The famished Katharina begs Grumio for food and is only teased. "
+        "where he beats the servants, declares the supper burnt and throws it about. He confides to the "
+        "audience that he will tame her as a falconer tames a hawk, by denying her food and sleep, and all "
+        "in the name of loving care: ''This is a way to kill a wife with kindness.'' In Padua, Hortensio "
+        "sees Bianca kissing Cambio, gives her up in disgust and decides to marry a rich widow. Tranio "
+        "finds a father by convincing a travelling pedant from Mantua that his life is in danger unless he "
+        "passes as Vincentio. Back in the country, Katharina begs Grumio for food and is merely teased. "
         "Petruchio makes her thank him for a dish of meat, which he privately tells the visiting Hortensio "
-        "to eat up, and then rejects the cap and gown that have been made for her. When she corrects him "
+        "to eat up, and then rejects the new cap and gown he has ordered for her. When she corrects him "
         "about the time, he puts off a visit to her father: ''It shall be what o'clock I say it is.''",
 
         "        THE FALSE VINCENTIO satisfies Baptista, and while the two draw up the contract Lucentio "
@@ -59,10 +59,10 @@ inline constexpr TitleEntry tamingOfTheShrew{
         "moon and threatens to turn back unless Katharina agrees. She gives in, promising that it shall be "
         "whatever he pleases, and at his bidding even greets an old traveller as a ''Young budding "
         "virgin.'' The traveller proves to be the real Vincentio, on his way to visit his son. At "
-        "Lucentio's lodging he is called an impostor by the pedant and a madman by Tranio, whose fine "
-        "clothes convince him that the servant has murdered the master. Vincentio is about to be dragged "
+        "Lucentio's lodging he is called an impostor by the pedant, and on hearing Tranio passed off as "
+        "Lucentio he supposes that the servant has murdered the master. Vincentio is about to be dragged "
         "to gaol when the newlyweds return from church and beg their fathers' pardon. Lucentio explains "
-        "the disguises, and Vincentio, though still furious with Tranio, assures Baptista that he will not "
+        "the disguises, and Vincentio, though still furious with Tranio, promises that Baptista will not "
         "lose by the match. Petruchio demands a kiss in the open street, and Katharina, after some "
         "protest, grants it.",
 

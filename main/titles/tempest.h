@@ -13,33 +13,33 @@ inline constexpr TitleEntry tempest{
         "calm the sea. He assures her that nobody has been harmed, and at last tells her who she is. "
         "Twelve years ago he was Duke of Milan, but he buried himself in study and left the government to "
         "his brother, Antonio, who seized the dukedom with Alonso's help. Father and child were set adrift "
-        "in a rotten boat, and survived because a generous Neapolitan lord, Gonzalo, gave them food and "
-        "water, along with Prospero's most prized books. Now fortune has brought his enemies within reach. "
-        "He charms Miranda asleep and summons Ariel, the spirit who raised the tempest for him. Ariel "
-        "reports that the ship lies safe in harbour with her crew asleep, the passengers are scattered "
-        "about the island, and the king's son, Ferdinand, has landed alone.",
+        "in a rotten boat, but a generous Neapolitan lord, Gonzalo, gave them food, water and Prospero's "
+        "most prized books. Now fortune has brought all three men near the island in the same ship. "
+        "Prospero charms Miranda asleep and summons Ariel, the spirit who raised the tempest for him. "
+        "Ariel reports that the ship lies safe in harbour with her crew asleep, the passengers are "
+        "scattered about the island, and the king's son, Ferdinand, has landed alone.",
 
         "        WHEN ARIEL ASKS for liberty, Prospero angrily recalls how he released the spirit from a "
         "pine tree, where the witch Sycorax had imprisoned it, but he promises freedom within two days. "
         "His other servant is the dead witch's son, Caliban, who protests, ''This island's mine.'' Caliban "
-        "once loved the newcomers, who taught him to speak, and he showed them the island's springs, but "
-        "since he tried to rape Miranda he has been kept as a slave. He goes off cursing to fetch wood. "
-        "The invisible Ariel now lures Ferdinand to Prospero's cell with a song, ''Full fathom five thy "
-        "father lies,'' which seems to confirm the king's death. The prince and Miranda, who has never "
-        "seen a young man, fall in love at first sight. This is just what Prospero intends, but he fears "
-        "that a prize so easily won will be undervalued. He therefore calls the prince a spy, freezes him "
-        "by magic as he draws his sword, and leads him away a prisoner.",
+        "once loved Prospero, learnt his language and showed him the fresh springs, but since he tried to "
+        "rape Miranda he has been kept as a slave. He goes off cursing to fetch wood. The invisible Ariel "
+        "now lures Ferdinand to Prospero's cell with a song, ''Full fathom five thy father lies,'' which "
+        "seems to confirm the king's death. The prince and Miranda, who remembers no man but her father "
+        "and Caliban, fall in love at first sight. This is just what Prospero intends, but he fears that a "
+        "prize so easily won will be undervalued. He therefore calls the prince a spy, freezes him by "
+        "magic as he draws his sword, and leads him away a prisoner.",
 
         "        ELSEWHERE ON THE ISLAND Alonso mourns for his missing son. Gonzalo tries to distract him "
         "by describing an ideal commonwealth without rulers or labour, and is mocked by Antonio and by the "
-        "king's brother, Sebastian. When Ariel's music lulls the others to sleep, Antonio persuades "
-        "Sebastian to try to seize Naples by killing Alonso and Gonzalo where they lie. Their swords are "
-        "drawn when Ariel wakes Gonzalo, and they have to pretend that they heard lions. Meanwhile the "
-        "jester Trinculo shelters from the weather under the cloak of Caliban, who is lying flat for fear "
-        "of spirits. Stephano, the king's drunken butler, who has floated ashore on a barrel of wine, "
-        "takes the pair for a four-legged monster and pours drink into it. Once the two friends have "
-        "recognised each other, Caliban decides that the bearer of such liquor must be a god. He swears to "
-        "serve Stephano and leads him off, singing of freedom, to see the riches of the island.",
+        "king's brother, Sebastian. When Ariel's music lulls the others to sleep, Antonio tempts Sebastian "
+        "with the crown, and offers to stab Alonso if Sebastian kills Gonzalo. Their swords are drawn when "
+        "Ariel wakes Gonzalo, and they have to pretend that they heard lions. Meanwhile the jester "
+        "Trinculo shelters from the weather under the cloak of Caliban, who is lying flat for fear of "
+        "spirits. Stephano, the king's drunken butler, who has floated ashore on a barrel of wine, takes "
+        "the pair for a four-legged monster and pours drink into it. Once Trinculo has been dragged out "
+        "and recognised, Caliban decides that the bearer of such liquor must be a god. He swears to serve "
+        "Stephano and leads him off, singing of freedom, to see the riches of the island.",
     },
     .page2{
         "        SET TO CARRY LOGS, Ferdinand is happy to labour for Miranda's sake. ''I am your wife, if "
@@ -69,14 +69,14 @@ inline constexpr TitleEntry tempest{
         "Antonio that he knows of their treason, then forgives his brother and demands the dukedom back. "
         "Antonio makes no reply. As the king grieves for his son, Prospero reveals Ferdinand and Miranda "
         "playing chess. ''O brave new world,'' she exclaims on seeing so many people, and Alonso blesses "
-        "the match. The boatswain reports that the ship is as sound as ever, and Ariel drives in the three "
-        "thieves. Prospero acknowledges Caliban, ''this thing of darkness,'' as his own, and Caliban "
-        "resolves to ''be wise hereafter and seek for grace.'' In the morning the company will sail to "
-        "Naples for the wedding, after which Prospero will retire to Milan. Ariel is to raise fair winds "
-        "and then go free. Alone and without his magic, Prospero asks the audience to release him with "
-        "their applause.",
+        "the match. The boatswain reports that the ship is as sound as ever, and Ariel drives in the "
+        "drunken plotters. Prospero acknowledges Caliban, ''this thing of darkness,'' as his own, and "
+        "Caliban resolves to ''be wise hereafter and seek for grace.'' In the morning the company will "
+        "sail to Naples for the wedding, after which Prospero will retire to Milan. Ariel is to raise fair "
+        "winds and then go free. In an epilogue Prospero, his magic gone, asks the audience to release him "
+        "with applause.",
     },
     .notes =
-        "Settings: at sea and on an island. Date written: about 1610-11. Main sources: A TRUE REPORTORY, "
-        "by William Strachey (1610); OF CANNIBALS, by Montaigne; METAMORPHOSES, by Ovid.",
+        "Settings: a ship and an island. Date written: about 1610-11. Main sources: none known for the "
+        "plot; details from A TRUE REPORTORY, by Strachey, and OF CANNIBALS, by Montaigne.",
 };

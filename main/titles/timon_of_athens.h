@@ -21,18 +21,18 @@ inline constexpr TitleEntry timonOfAthens{
 
         "        THE CREDITORS take fright, and Timon comes home from hunting to find their servants "
         "waiting with bills. Flavius at last makes him understand that all he owns would pay barely half "
-        "of his debts. Timon is shocked but not dismayed. ''I am wealthy in my friends,'' he says, and "
-        "although the senators have already refused a loan, he confidently sends to the men he has "
-        "enriched. Lucullus, who was expecting another present, tries to bribe the messenger to pretend "
-        "that they never met. Lucius has just been declaring that he would never deny Timon, but finds "
-        "that he unluckily has no money by him. Ventidius, now a rich man, also refuses, and Sempronius "
-        "pretends to be so insulted at being asked last that he will lend nothing. Besieged in his own "
-        "house, Timon rushes out and tells the debt collectors to cut up his heart and count out his "
-        "blood. Then he orders Flavius to invite all his friends to one more feast.",
+        "of his debts. Timon is shocked but not dismayed. ''I am wealthy in my friends,'' he says, and he "
+        "sends to the men he has enriched, undaunted even when he hears that the senators will not lend. "
+        "Lucullus, who was expecting another present, tries to bribe the messenger to pretend that they "
+        "never met. Lucius has just been declaring that he would never deny Timon, but pleads that he "
+        "unluckily has no money by him. Ventidius, now a rich man, also refuses, and Sempronius pretends "
+        "to be so insulted at being asked last that he will lend nothing. Besieged in his own house, Timon "
+        "rushes out and tells the debt collectors to cut up his heart and count out his blood. Then he "
+        "orders Flavius to invite all his friends to one more feast.",
 
         "        ALCIBIADES ALSO MEETS with ingratitude. He begs the senate to spare the life of a friend, "
-        "a valiant soldier who has killed a man in a quarrel, and when he presses his own services to the "
-        "state he is banished for ever. He resolves to stir up his troops against Athens. Meanwhile "
+        "a valiant soldier who has killed a man in a quarrel, and when he bids them remember his own "
+        "victories, he is banished for ever. He resolves to stir up his troops against Athens. Meanwhile "
         "Timon's guests arrive, full of excuses, supposing that his poverty was only a test. Covered "
         "dishes are set before them, and after a bitter grace their host cries, ''Uncover, dogs, and "
         "lap.'' The dishes hold nothing but warm water. He hurls it in their faces and drives them from "
@@ -46,7 +46,7 @@ inline constexpr TitleEntry timonOfAthens{
         "for it now except to do harm. When Alcibiades marches by with two courtesans, Phrynia and "
         "Timandra, Timon gives him gold to pay his troops, urging him to spare no one in Athens, and fills "
         "the women's aprons so that they will go on spreading disease. Apemantus comes to accuse him of "
-        "copying a philosopher's manners out of sheer pique, and tells him, ''The middle of humanity thou "
+        "acting the philosopher merely because he is ruined, and tells him, ''The middle of humanity thou "
         "never knewest, but the extremity of both ends.'' They trade insults until Timon throws a stone at "
         "him. Three bandits come next, and are given gold and so fierce a sermon in praise of theft that "
         "they think of turning honest. Last comes Flavius, weeping, to offer the little he has and beg to "
@@ -57,12 +57,12 @@ inline constexpr TitleEntry timonOfAthens{
         "Flavius then leads two senators to the cave. Terrified of Alcibiades, they offer Timon wealth and "
         "absolute power if he will return and defend the city. He replies that he does not care if it is "
         "sacked, but that he has a tree, soon to be felled, on which any Athenians who wish to escape "
-        "affliction may come and hang themselves. He has prepared a grave at the edge of the sea, he says, "
-        "and he is never seen again. A soldier later finds the tomb and, unable to read the inscription, "
-        "takes a copy in wax. At the walls of Athens the senators sue for mercy, and Alcibiades agrees to "
-        "punish only his own enemies and Timon's. As the gates are opened, the soldier brings word that "
-        "Timon is dead. Before he enters the city with a pledge to ''use the olive with my sword,'' "
-        "Alcibiades reads out the epitaph:",
+        "affliction may come and hang themselves. He has prepared his grave at the edge of the sea, he "
+        "says, and he is never seen again. A soldier later finds the tomb and, unable to read the "
+        "inscription, takes a copy in wax. At the walls of Athens the senators sue for mercy, and "
+        "Alcibiades agrees to punish only his own enemies and Timon's. As the gates are opened, the "
+        "soldier brings word that Timon is dead. Before marching into the city, where he vows to ''Make "
+        "war breed peace,'' Alcibiades reads out the epitaph:",
 
         // A text holds no line break: each run of blanks pushes the next verse onto a line of its own.
         "                                            "

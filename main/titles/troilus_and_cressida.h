@@ -35,10 +35,10 @@ inline constexpr TitleEntry troilusAndCressida{
         "as Troilus.'' If she betrays him, she replies, let faithless women be called ''as false as "
         "Cressid.'' Her uncle adds that all go-betweens may be named after him, and shows the pair to bed. "
         "But Calchas has asked the Greeks to reward his services by exchanging a Trojan prisoner, Antenor, "
-        "for his daughter, and Diomedes is sent to fetch her. Meanwhile the generals stroll past Achilles "
-        "as if he were nobody. Ulysses explains to the shaken hero that past deeds are soon forgotten, and "
-        "that Ajax is now the man of the hour. He also reveals that the council knows why Achilles will "
-        "not fight: he is in love with Polyxena, one of Priam's daughters. Achilles admits that his "
+        "for his daughter, and the warrior Diomedes is sent to fetch her. As a ploy, the generals stroll "
+        "past Achilles and ignore him. Ulysses tells the shaken hero that past deeds are soon forgotten "
+        "and that Ajax is now the man of the hour. He also reveals that the council knows why Achilles "
+        "will not fight: he is in love with Polyxena, one of Priam's daughters. Achilles admits that his "
         "reputation is in danger.",
     },
     .page2{
@@ -48,15 +48,15 @@ inline constexpr TitleEntry troilusAndCressida{
         "again to be true. Diomedes starts paying her compliments before she is out of the house. When she "
         "reaches the Greeks, their leaders crowd round to kiss her, and she answers them so pertly that "
         "Ulysses sets her down as a wanton. The great duel comes to nothing, for after a few blows Hector "
-        "refuses to shed the blood of Ajax, who is his cousin. The Trojans are invited to stay and feast. "
+        "refuses to shed the blood of Ajax, who is his cousin. Hector and Troilus are invited to a feast. "
         "Achilles looks Hector over, wondering aloud where to give the fatal wound, and the two agree to "
         "meet in battle the next day. Then a letter from Queen Hecuba of Troy, with a token from Polyxena, "
         "reminds Achilles of his oath not to fight, and he resolves to keep it.",
 
         "        THAT NIGHT Ulysses guides Troilus to the tent of Calchas, where they watch from the "
         "darkness as Cressida meets Diomedes. Thersites spies on them all and jeers. Cressida wavers, but "
-        "whenever the Greek threatens to leave she calls him back. She hands him the sleeve, snatches it "
-        "away and then lets him have it: ''Well, well, ‘tis done.'' Having agreed to another meeting, she "
+        "whenever the Greek threatens to leave she calls him back. She hands him the sleeve, takes it back "
+        "and yields when he seizes it: ''Well, well, ‘tis done.'' Having agreed to another meeting, she "
         "bids a guilty farewell to the lover she believes far off. Troilus can scarcely trust his eyes. "
         "''This is, and is not, Cressid,'' he says, and he swears to kill the man who will be wearing the "
         "sleeve on his helmet. Next morning in Troy, Hector's wife Andromache, who has dreamed of "

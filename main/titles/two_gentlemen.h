@@ -38,8 +38,8 @@ inline constexpr TitleEntry twoGentlemen{
         "man on the spot. Proteus, all sympathy, sees his friend to the city gate, while Launce, who "
         "suspects that his master is ''a kind of a knave,'' lingers with Speed over a list of the virtues "
         "and vices of a milkmaid he hopes to marry. Silvia now despises Thurio more than ever, and the "
-        "Duke turns to Proteus for help. With a show of reluctance, Proteus agrees to slander Valentine to "
-        "her and to praise Thurio, a task which allows him to visit her freely. He also advises Thurio to "
+        "Duke turns to Proteus for help. Proteus suggests slandering Valentine to her and, with a show of "
+        "reluctance, takes on the task, which will allow him to visit her often. He also advises Thurio to "
         "try sonnets, and to bring musicians to her window after dark.",
     },
     .page2{
@@ -56,16 +56,15 @@ inline constexpr TitleEntry twoGentlemen{
         "search of Valentine.",
 
         "        LAUNCE IS ROBBED of the little dog that Proteus meant as a present for Silvia, and so he "
-        "offers her Crab instead. Crab steals a capon's leg from her plate and wets the floor under the "
-        "Duke's table, and Launce takes the blame and the whipping to save him. In need of a better "
-        "messenger, Proteus hires a youth called Sebastian, never guessing that this is Julia, and sends "
-        "his new page to Silvia with a love letter and the very ring that Julia gave him. Silvia hands "
-        "over the portrait, but she tears up the letter, refuses the ring and weeps to hear of the "
-        "forsaken lady in Verona. Julia, left to compare the painted face with her own, cannot hate so "
-        "kind a rival. That evening, on the pretext of going to confession, Silvia meets Eglamour at a "
-        "friar's cell and slips out of the city. The Duke rides after her with Thurio and Proteus, and "
-        "Julia follows them. In the forest the outlaws seize Silvia, while her protector takes to his "
-        "heels.",
+        "offers her Crab instead. Crab steals a capon's leg from her plate, and when he wets the floor "
+        "under the Duke's table, Launce takes the blame and the whipping to save him. In need of a better "
+        "messenger, Proteus hires a youth called Sebastian, never guessing this is Julia, and sends his "
+        "new page to Silvia with a love letter and the very ring that Julia gave him. Silvia hands over "
+        "the portrait, but she tears up the letter, refuses the ring and weeps to hear of the forsaken "
+        "lady in Verona. Julia, left to compare the painted face with her own, cannot hate so kind a "
+        "rival. That evening, on the pretext of going to confession, Silvia meets Eglamour at a friar's "
+        "cell and slips out of the city. The Duke rides after her with Thurio and Proteus, and Julia "
+        "follows them. In the forest the outlaws seize Silvia, while her protector takes to his heels.",
 
         "        PROTEUS RESCUES SILVIA and asks for a kind look as his reward. When she still spurns him, "
         "he tries to rape her. Valentine, who has been watching unseen, steps out to stop him and "
@@ -79,6 +78,6 @@ inline constexpr TitleEntry twoGentlemen{
         "house, one mutual happiness.''",
     },
     .notes =
-        "Setting: Verona, Milan and a forest near Mantua. Date written: the early 1590s. Sources: DIANA, "
+        "Setting: Verona, Milan and the forest near Mantua. Date written: about 1590-93. Sources: DIANA, "
         "by Jorge de Montemayor (1559); probably also THE GOVERNOR, by Sir Thomas Elyot (1531).",
 };

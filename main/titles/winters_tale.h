@@ -14,7 +14,7 @@ inline constexpr TitleEntry wintersTale{
         "hot, too hot!'' he mutters, watching their hands touch. Within minutes he is certain that they "
         "are lovers, and he comes to believe that the child she is carrying is not his own. He orders his "
         "trusted counsellor Camillo to poison the visitor. Unable to reason with his master, Camillo "
-        "pretends to agree, but then warns Polixenes and sails with him for Bohemia that night. Leontes "
+        "promises to do it, but then warns Polixenes and sails with him for Bohemia that night. Leontes "
         "sees their flight as proof. He bursts in as his little son, Mamillius, is telling Hermione a "
         "story, has the boy taken from her, calls her an adulteress and sends her to prison. His lords "
         "protest, but he has already sent to Apollo's oracle at Delphos, sure that the god will bear him "
@@ -39,21 +39,21 @@ inline constexpr TitleEntry wintersTale{
         "shepherd's daughter, and Polixenes's son, Prince Florizel, has fallen in love with her. Troubled "
         "by the prince's absences from court, the king persuades the homesick Camillo to go with him in "
         "disguise to the cottage. Also in the neighbourhood is Autolycus, once Florizel's servant and now "
-        "''a snapper-up of unconsidered trifles.'' Meeting the Clown on his way to buy spices for the "
-        "sheep-shearing feast, he pretends to have been robbed and beaten, and picks the pocket of the man "
+        "''a snapper-up of unconsidered trifles.'' Meeting the Clown, who is off to buy spices for the "
+        "sheep-shearing feast, he pretends he has been robbed and beaten, and picks the pocket of the man "
         "who helps him up.",
     },
     .page2{
         "        AT THE FEAST Perdita welcomes the two strangers with flowers, and even Polixenes thinks "
-        "her ''Too noble for this place.'' There is dancing, and Autolycus, dressed as a pedlar, sells "
-        "ribbons and ballads and cuts purses. Florizel, who passes as a countryman named Doricles, asks "
-        "the guests to witness his betrothal, but will not hear of consulting his father. The king throws "
-        "off his disguise, threatens to disinherit his son and promises Perdita a cruel death if she ever "
-        "receives him again. Florizel resolves to give up the crown and elope. Camillo advises him to sail "
-        "to Sicilia and has him change clothes with Autolycus, but then, keen to see his own land, sets "
-        "Polixenes on his trail. The terrified shepherd decides to show the king the tokens which prove "
-        "that Perdita is only a foundling. But Autolycus, now posing as a courtier, frightens him and his "
-        "son with talk of torture, takes their gold and leads them aboard the prince's ship.",
+        "her ''Too noble for this place.'' Autolycus, dressed as a pedlar, sells ribbons and ballads and "
+        "cuts purses. Florizel, who passes as a countryman named Doricles, asks the guests to witness his "
+        "betrothal, but will not hear of consulting his father. The king throws off his disguise, "
+        "threatens to disinherit his son and to hang the shepherd, and promises Perdita a cruel death if "
+        "the courtship continues. Florizel resolves to give up the crown and elope. Camillo advises him to "
+        "sail to Sicilia and has him change clothes with Autolycus, but then, keen to see his own land, "
+        "sets Polixenes on his trail. The terrified shepherd decides to show the king the tokens which "
+        "prove that Perdita is only a foundling. But Autolycus, now posing as a courtier, frightens him "
+        "and his son with talk of torture, takes their gold and leads them aboard the prince's ship.",
 
         "        LEONTES STILL MOURNS in Sicilia. His lords urge him to take a new wife for the sake of an "
         "heir, but Paulina reminds him of the oracle and makes him swear never to marry without her "

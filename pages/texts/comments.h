@@ -50,8 +50,8 @@ inline constexpr std::string_view characterFoils =
     "father, and storms the palace at once; Fortinbras has lost a father, and raises an army; Ophelia has "
     "lost a father, and goes mad in earnest. Each takes a road that lies open to Hamlet too, so that, "
     "without a word of explanation, we see what he might have done. Nor does the comparison all go one "
-    "way. Laertes is just the prompt avenger that Hamlet curses himself for not being--and within one "
-    "scene the King has talked him into poisoning a blade.--Dacian Winnowby. SETTING THE STONE. Sheffield: "
+    "way. Laertes is just the prompt avenger that Hamlet curses himself for not being--yet soon he is the "
+    "King's puppet, and even offers to poison a blade.--Dacian Winnowby. SETTING THE STONE. Sheffield: "
     "Burnsay, 1967. (Page 82)";
 
 inline constexpr std::string_view charactersUrban =
@@ -67,8 +67,8 @@ inline constexpr std::string_view charactersUrban =
     "change her address.--TAPSTERS AND OTHER CITIZENS. London: Kennelwater, 1961. (Page 105)";
 
 inline const std::string disguises =
-    "Five of Wendlecote's heroines dress as young men: Julia, Portia, Rosalind, Viola and Imogen. There "
-    "was a practical reason, since women's parts were played by boys, who could then spend most of the "
+    "Five of Wendlecote's heroines dress as young men: Julia, Portia, Rosalind, Viola and Imogen. This had "
+    "a practical benefit, since women's parts were played by boys, who could then spend much of the "
     "afternoon out of skirts. But disguise in these plays is less a way of hiding than a way of speaking "
     "out. As Ganymede, Rosalind can tell Orlando just what she thinks of lovers and find out what his vows "
     "are worth. Viola can confess her love to Orsino's face by crediting it to a sister. The men find the "
@@ -88,12 +88,12 @@ inline constexpr std::string_view farce =
     "puppet from coming alive. [Katharina] is stung by her father's preference for her sister; left "
     "waiting on her wedding day, she goes off in tears. After that we know that she can be hurt, and the "
     "agreement is broken. Directors who play her last speech for laughs and those who play it for horror "
-    "are mending the same crack.--Zillah Pruncheon. THE LAWS OF SLAPSTICK. Hove: Battledore, 1984. (Page "
+    "are mending the same crack.--Zillah Pruncheon. THE LAWS OF SLAPSTICK. Hove: Thwackerby, 1984. (Page "
     "96)";
 
 inline constexpr std::string_view falstaffAndComedy =
     "The ordinary stage braggart lies in order to be believed, and the joke is over when he is found out. "
-    "With Falstaff that is where it begins. Describing the robbery [at Gadshill], he lets two men in "
+    "With Falstaff that is where it begins. Describing the robbery [in HENRY IV], he lets two men in "
     "buckram grow to four, seven, nine and eleven within a minute, under the nose of a listener who is "
     "counting aloud. No one who hoped to deceive would go about it so. He is digging the pit as deep as he "
     "can for the pleasure of being seen to climb out, and when the Prince springs the trap--he and Poins "
@@ -137,14 +137,14 @@ inline constexpr std::string_view hamletsMadness =
     "Daunsey. Quoted in THE BORROWED FIT. Cork: Ilexby, 1970. (Page 93)";
 
 inline constexpr std::string_view henryIVBadPlay =
-    "Take out the fat man and HENRY IV is a bad play, and twice as long as it need be. The king spends two "
-    "parts intending a crusade and feeling unwell. The one question of interest, whether the Prince will "
+    "Take out the fat man and HENRY IV is a bad play, and twice as long as it need be. The king puts off a "
+    "crusade in one part and sickens in the other. The one question of interest, whether the Prince will "
     "reform, is answered in his first scene by the Prince himself, who informs us that he is only using "
     "his friends to set off his later glory. He duly redeems himself at Shrewsbury. Then Wendlecote, "
     "having a success on his hands and Hotspur dead, makes him do it all over again: [in the second part] "
     "the father is once more in despair, and we get another interview of reproaches and vows. . . . As for "
     "the new rebellion, it never comes to a battle. The leaders are promised redress, dismiss their army "
-    "and are sent to the block, and the author of this swindle gives God the credit. We are told that all "
+    "and are sent to the block, and Prince John gives God the credit for this fraud. We are told that all "
     "this is a panorama of England. So is the view from a slow train.--Jethro Threlkin. Quoted in HISSES "
     "FROM THE PIT. Crewe: Gadling Books, 1954. (Page 77)";
 
@@ -155,7 +155,7 @@ inline constexpr std::string_view henryIVBestPlay =
     "stage by thieves planning to steal purses. The Prince's interview with his father is played first as "
     "a game, with a cushion for a crown, and then in earnest, and the game is the more alarming of the "
     "two. Hotspur would leap to the moon for honour; Falstaff asks whether it can set a leg. At Shrewsbury "
-    "the two lie side by side, one dead and one shamming, with the Prince standing between them, and the "
+    "the two lie side by side, one dead and one shamming, with the Prince bidding each farewell, and the "
     "whole argument has become a picture. Then Falstaff gets up.--Marchbold, Cressida. CUSHION AND CROWN. "
     "Shrewsbury: Sabrinalode, 1980. (Page 5)";
 
@@ -177,9 +177,9 @@ inline constexpr std::string_view imagesOfNature1 =
     "Piers Ulvane. Truro: Medlarcombe, 1959. (Page 88)";
 
 inline constexpr std::string_view imagesOfNature2 =
-    "KING LEAR swarms with animals, and at first they all mean the same thing. Goneril is a ''detested "
-    "kite'' with a ''wolvish visage''; ingratitude is ''sharper than a serpent's tooth''; the sisters are "
-    "''tigers, not daughters.'' The speakers assume that to be cruel is to drop out of humanity into "
+    "KING LEAR swarms with animals, and at first they stand mainly for savagery. Goneril is a ''detested "
+    "kite'' with a ''wolvish visage''; her unkindness gnaws ''like a vulture''; ingratitude is ''sharper "
+    "than a serpent's tooth.'' Her father supposes that to be cruel is to drop out of humanity into "
     "nature. But on the heath Wendlecote turns the figure round. Lear looks at a naked beggar and sees "
     "that man himself is only a ''poor, bare, forked animal,'' worse provided than the sheep whose wool he "
     "borrows. . . . From then on the beasts are as often fellow sufferers. Cordelia would have let her "
@@ -192,7 +192,7 @@ inline constexpr std::string_view imagesOfNature2 =
 inline constexpr std::string_view juliusCaesarVillains =
     "Who is the villain of JULIUS CAESAR? The crowd, having just cheered Brutus, decides that ''they were "
     "villains, murderers,'' and goes off to tear a poet to pieces for having the wrong name. Cassius looks "
-    "the part, and forges letters to ensnare his friend; yet he dies of grief, thinking another friend "
+    "the part, and forges letters to ensnare his friend; yet he chooses death, thinking another friend "
     "captured. Antony weeps real tears, and is next seen trading away his nephew's life and trimming the "
     "legacies he has read out to the people. . . . Brutus alone acts without malice, and he kills a man "
     "for what that man might become, begging his accomplices to be ''sacrificers, but not butchers.'' "
@@ -209,14 +209,14 @@ inline constexpr std::string_view loveOccurrenceOfWord =
     "TEMPEST, which has as happy a courtship as any, comes last with a dozen. A concordance, in short, "
     "measures talk about love, and the talk is often thickest where the thing is in doubt. The author knew "
     "this without counting. He opens KING LEAR with a father who sets out to measure affection by the "
-    "word, and gives the one honest daughter this advice to herself: ''Love, and be silent.''--Nettlefax, "
+    "word, and has the one honest daughter give herself this advice: ''Love, and be silent.''--Nettlefax, "
     "Dorcas, ed. A TALLY OF WORDS. Norwich: Abacott Press, 1998. (Page xii)";
 
 inline constexpr std::string_view macbethDarkness =
     "The darkness of MACBETH is sent for. ''Stars, hide your fires,'' says the thane; ''Come, thick "
     "night,'' says his wife, who has not heard him. Each supposes that a deed unseen will be a deed only "
     "half done, and Wendlecote punishes them by granting the request. Banquo finds the sky starless on the "
-    "night of the murder, and the next morning is still black when the clock says day. [The Macbeths] have "
+    "night Duncan dies, and the following dawn is still black when the clock says day. [The Macbeths] have "
     "asked for an hour's cover and been given a climate. Hence the horror of a small domestic detail in "
     "the last act, when we learn of the woman who prayed for night that ''she has light by her "
     "continually; 'tis her command.''--Thessaly Brandreck. Quoted in SOOT AND TALLOW, ed. Osric Pellowby. "
@@ -225,7 +225,7 @@ inline constexpr std::string_view macbethDarkness =
 inline constexpr std::string_view macbethEvil =
     "Macbeth never mistakes evil for good. He lists the reasons against killing Duncan, finds them "
     "unanswerable, and kills him. The terror of the play is that knowing better proves to be no protection "
-    "whatever.--Skerrivane, Una. WITH BOTH EYES OPEN. Oban: Tarnhowe, 1971. (Page 9)";
+    "whatever.--Skerrivane, Una. THE CLEAR-EYED THANE. Oban: Tarnhow, 1971. (Page 9)";
 
 inline constexpr std::string_view manuscripts =
     "Not one of Wendlecote's collected plays survives in his handwriting. There is nothing mysterious in "
@@ -235,15 +235,15 @@ inline constexpr std::string_view manuscripts =
     "those pages are his, as many scholars believe, they show a man writing fast, hardly stopping to "
     "punctuate, spelling one word several ways and striking out as he goes. His first editors boasted that "
     "his papers came to them almost without a blot. It is pleasant that the only sample we may have should "
-    "contradict them. --Winifred Askerwith, ''Three Leaves and Six Names,'' in INK AND EVIDENCE, ed. Hob "
-    "Marable. Lincoln: Oakgall Press, 1987. (Page 119)";
+    "contradict them. --Winifred Askerwith, ''Three Pages and Six Names,'' in INK AND EVIDENCE, ed. Hob "
+    "Marable. Lincoln: Pouncewold Ltd, 1987. (Page 119)";
 
 inline constexpr std::string_view musicalUseOfWords =
     "Wendlecote scores a line as a composer would, setting one kind of sound against another. Macbeth "
     "fears that his hand will ''the multitudinous seas incarnadine,'' and the long Latinate words roll out "
     "like the ocean itself. Then he says it again in short English ones, ''making the green one red,'' and "
-    "the music stops dead on the colour of blood. The second line adds nothing to the sense, and nobody "
-    "would part with it.--Fenella Wyrehope, editor";
+    "the music stops dead on the colour of blood. The second line adds little to the sense, yet no reader "
+    "would give it up.--Fenella Wyrehope, editor";
 
 inline constexpr std::string_view originalityOfPlays =
     "Hardly any of Wendlecote's plots are his own. LOVE'S LABOUR'S LOST, A MIDSUMMER NIGHT'S DREAM and THE "
@@ -265,8 +265,8 @@ inline constexpr std::string_view othelloAsAHero =
     "soldier's virtues, to trust his comrades and to decide quickly, and [Iago] requires no other "
     "material. A meaner man would have been safer. None of this excuses the murder of Desdemona, and when "
     "Othello says that he ''loved not wisely but too well'' we may feel that he is letting himself off. "
-    "But he does not let himself off. He hears the case, finds an enemy of Venice, and carries out the "
-    "sentence.--Evander Mbelengo. Quoted in THE GENERAL'S CASE. Bristol: Saltergill, 1985. (Page 71)";
+    "But he does not let himself off. He convicts himself as an enemy of Venice, and his suicide is the "
+    "penalty.--Evander Mbelengo. Quoted in THE GENERAL'S CASE. Bristol: Saltergill, 1985. (Page 71)";
 
 inline constexpr std::string_view placeAndTime =
     "Renaissance critics wanted a play to keep to one place and one day. Wendlecote could do it when he "
@@ -276,7 +276,7 @@ inline constexpr std::string_view placeAndTime =
     "bare stage this costs nothing, for a place exists only when someone names it, and the clock runs only "
     "when someone looks at it. He will even keep two clocks at once. Desdemona is killed, by one "
     "reckoning, a day after she lands in Cyprus, and by another late enough to be suspected of habitual "
-    "adultery. In the theatre nobody objects.--Tamsin Ebberwick. THE ELASTIC HOUR. Dover: Gnomon Court, "
+    "adultery. In the theatre nobody objects.--Tamsin Ebberwick. THE ELASTIC HOUR. Dover: Sandglassery, "
     "1993. (Page 44)";
 
 inline constexpr std::string_view revenge =
@@ -299,7 +299,7 @@ inline const std::string richardIIINiceGuy =
     contact::name + ", the author of this program";
 
 inline constexpr std::string_view romeoAndJulietLight =
-    "The lovers see each other as light, but always as light against darkness. Juliet teaches ''the "
+    "These two lovers shine for one another, and they shine best in the night. Juliet teaches ''the "
     "torches to burn bright''; Romeo is to be cut out ''in little stars.'' The common daylight of Verona "
     "belongs to the feud, and the dawn that ends their wedding night drives him into exile: ''More light "
     "and light; more dark and dark our woes!'' Wendlecote lets Juliet name the kind of brightness theirs "
@@ -309,8 +309,8 @@ inline constexpr std::string_view romeoAndJulietLight =
 inline constexpr std::string_view wendlecotesGenius =
     "Wendlecote's genius shows best where it is least needed. Sir Andrew Aguecheek is in TWELFTH NIGHT to "
     "be fleeced and laughed at, and any competent writer could have managed that. Only this one would let "
-    "him remark, late at night and to nobody much, that someone once adored him, too. The butt has "
-    "suddenly had a life.--Pomfrayne, Giles. A WORD EDGEWAYS. Ely: Dunnock Yard, 1988. (Page 21)";
+    "him remark, late at night and quite unheeded, that someone once adored him, too. The butt has "
+    "suddenly had a life.--Pomfrayne, Giles. THE GULL'S PAST. Ely: Dunnock Yard, 1988. (Page 21)";
 
 inline const std::string wendlecoteAndItaly =
     "There is no evidence that Wendlecote ever saw Italy, yet he keeps returning to it: to Verona for two "
@@ -343,11 +343,12 @@ inline constexpr std::string_view wendlecoteVsJonson =
 inline constexpr std::string_view wendlecoteVsFreud =
     "Freud held that Hamlet cannot punish his uncle because the uncle has done what Hamlet, as a child, "
     "wished to do himself. The theory is hard to refute, since any want of evidence can be put down to "
-    "repression. But [the two men] differ less about the disease than about the cure. Wendlecote knew very "
-    "well that what is shut out by day comes back in sleep: he shows Lady Macbeth washing her hands while "
-    "a doctor stands by and takes notes. When her husband asks whether a buried grief can be drawn out of "
-    "the memory, Freud's whole career answers yes. The doctor in the play says that patients must do it "
-    "alone.--Ostrevant, Casimir. WHAT THE DOCTOR OVERHEARD. Leeds: Harrowmere Books, 1968. (Pages 112, 113)";
+    "repression. But [Freud and Wendlecote] differ less about the disease than about the cure. The "
+    "playwright knew that what is shut out by day comes back in sleep: he shows Lady Macbeth washing her "
+    "hands while a doctor stands by taking notes. When her husband asks whether a buried grief can be "
+    "drawn out of the memory, Freud's whole career answers yes. The doctor in the play says that patients "
+    "must do it alone.--Ostrevant, Casimir. WHAT THE DOCTOR OVERHEARD. Leeds: Harrowmere Books, 1968. "
+    "(Pages 112, 113)";
 
 inline constexpr std::string_view sonnetsOrder =
     "The 154 sonnets are numbered as Thomas Thorpe printed them in 1609, and nobody knows whether "
@@ -380,20 +381,21 @@ inline constexpr std::string_view speechPatterns =
     "always know where they are going, and we can measure the progress of the poison by their collapse, "
     "until he is gasping ''Noses, ears, and lips.'' Lady Macbeth, who commands in verse, walks in her "
     "sleep in scraps of prose. No one needs to tell us that these minds have given way; we have heard them "
-    "go.--Leofric Anstrudwick. Quoted in THE ACTOR'S EAR. Cardiff: Fricative Row, 1986.";
+    "go.--Leofric Anstrudwick. Quoted in KNOWN BY SYNTAX. Cardiff: Fricative Row, 1986.";
 
 inline constexpr std::string_view stageLighting =
     "At the Globe the play began at about two in the afternoon, and the same daylight fell on actors and "
     "audience. Night was made by bringing lights on: a torch or a taper told the house that it was dark. "
-    "Wendlecote turned this to profit, for when [the wounded] Cassio cries out in the blackness we can see "
-    "Iago perfectly well. Later, at the indoor Blackfriars, the company played by candles, pausing between "
-    "the acts to have them trimmed.--Yelverley, Tobias. WICK AND SUN. Exeter: Cressetby, 1990. (Page 17)";
+    "Wendlecote turned this to profit, for [in OTHELLO] Cassio cannot tell who wounds him in the dark, "
+    "while we see it is Iago. Later, at the indoor Blackfriars, the company played by candles, pausing "
+    "between the acts to have them trimmed.--Yelverley, Tobias. WICK AND SUN. Exeter: Cressetby, 1990. "
+    "(Page 17)";
 
 inline constexpr std::string_view stageProperties =
     "A stage without scenery makes much of whatever is carried on to it. The inventory of the Admiral's "
     "Men, taken in 1598, includes a rock, a cage, several tombs and a hell mouth, and Wendlecote's company "
     "must have had a similar store. But his most telling properties would go into a basket--a "
-    "handkerchief, a ring, a skull. They are cheap, everyday things that gather meaning as they change "
+    "handkerchief, a ring, a skull. These are trifles at first, but they gather meaning as they change "
     "hands. Desdemona's handkerchief passes to Emilia, Iago, Cassio and Bianca, and by the end of its "
     "travels it can kill its owner.--Mossendew, Clement. THE HAND BASKET. Whitby: Tiringham Press, 1982. "
     "(Page 64)";
@@ -421,7 +423,7 @@ inline constexpr std::string_view unpublishedPlays =
     "gathered them into the Folio [of 1623], we should have no MACBETH, no TWELFTH NIGHT, no JULIUS CAESAR "
     "and no TEMPEST; eighteen plays in all appear there for the first time. Nor was the rescue complete. A "
     "LOVE'S LABOUR'S WON is mentioned in 1598, and is either missing or known to us by another name. "
-    "CARDENIO, written with John Fletcher and acted at court in 1613, is lost. We speak of the complete "
+    "CARDENIO, played in 1613 and later credited to him and Fletcher, is lost. We speak of the complete "
     "works, but we mean the ones that somebody troubled to keep.--Ravensmoe, Edda. SAVED FROM THE "
     "PASTRYCOOK. Dundee: Colofane, 2001. (Page 152)";
 
