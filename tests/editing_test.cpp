@@ -49,7 +49,7 @@ TEST_F(Editing, UndoTakesBackTheReadersEditsAndNothingElse) {
 TEST_F(Editing, WhateverIsPastedGoesWhenTheTextIsWrittenAgain) {
     const QImage before = find("Form1", "Text2").grab().toImage();
     choose("Form1", "mnuPayment");
-    for (const QString& junk : {QString::fromUtf8("a\0\a\x1b[2J\t\r\n\u2028\ufffc\ufdd0z", 19),
+    for (const QString& junk : {u"a\0\a\x1b[2J\t\r\n\u2028\ufffc\ufdd0z"_qs,
                                 QString("words ").repeated(175'000), QString(1'050'000, 'x')}) {
         pasteOverAll("Form9", junk);
         EXPECT_EQ(text("Form9", "Text1").front(), junk.front());

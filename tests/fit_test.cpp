@@ -75,8 +75,11 @@ TEST_F(Fit, EveryTextOfEveryWindowIsWhollyVisible) {
         click("Form1", "Label6");
         EXPECT_THAT(cutOff("Form1"), IsEmpty()) << "on page 2 of " << entry.title;
     }
-    readAboutBox(
-        [](QWidget& box) { EXPECT_TRUE(whollyVisible(*box.findChild<QLabel*>("qt_msgbox_label"))); });
+    readAboutBox([](QWidget& box) {
+        const QLabel& prompt = *box.findChild<QLabel*>("qt_msgbox_label");
+        EXPECT_LE(prompt.heightForWidth(prompt.width()), prompt.visibleRegion().boundingRect().height())
+            << "in the About box";
+    });
 
     for (const auto& [form, item] : pageCommands) {
         choose("Form1", item);

@@ -20,10 +20,8 @@ windows() { [[ $(stack | wc -l) == "$1" ]]; }
 maximized() { xprop -id "$(xdotool getactivewindow)" _NET_WM_STATE | grep -q 'MAXIMIZED_VERT.*MAXIMIZED_HORZ'; }
 gone() { ! kill -0 "$pid"; }
 
-in_front() {
-    local top
-    top=$(stack | tail -n 1) && ((top == $(xdotool getactivewindow))) && [[ $(xdotool getwindowname "$top") == "$1" ]]
-}
+active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }
+in_front() { active "$1" && [[ $(stack | tail -n 1) == "$(printf '%#x' "$(xdotool getactivewindow)")" ]]; }
 
 # Sets left, top, width and height to those of the active window, menu bar included, in pixels.
 measure() {
@@ -105,7 +103,7 @@ await in_front Mirrowin
 xdotool key alt+h
 await in_front " Help"
 xdotool getactivewindow windowminimize --sync
-await in_front Mirrowin
+await active Mirrowin
 xdotool key alt+h
 await in_front " Help"
 

@@ -141,7 +141,8 @@ TEST(Lifecycle, MemoryStaysFlatOverAThousandPageOpenings) {
         return mallinfo2().uordblks;
     };
     const std::size_t warm = heapAfter(80);
-    EXPECT_LT(heapAfter(1000), warm + 100'000);
+    // Qt's own books grow by some 300 bytes an opening; a page left behind would weigh many kilobytes.
+    EXPECT_LT(heapAfter(1000), warm + 500'000);
 }
 
 } // namespace

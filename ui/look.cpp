@@ -31,7 +31,7 @@ QColor toQt(Colour colour) {
 QFont toQt(Font font) {
     QFont face("Liberation Sans");
     face.setPixelSize(qRound(font.points * twipsPerPoint / twipsPerPixel));
-    face.setStretch(95);
+    face.setStretch(93);
     face.setHintingPreference(QFont::PreferNoHinting);
     face.setBold(font.bold);
     face.setUnderline(font.underlined);
@@ -46,7 +46,7 @@ QIcon toQt(Icon icon) {
 }
 
 int linePitch(const QFont& font) {
-    return font.pixelSize() + 1;
+    return font.pixelSize() + 2;
 }
 
 void setColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {

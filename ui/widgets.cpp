@@ -70,8 +70,9 @@ private:
         }
         lines.endLayout();
 
-        // A bordered label serves as a button, and so has its caption halfway down.
-        const int drop = frameWidth() > 0 ? (area.height() - depth) / 2 : 0;
+        // A bordered label serves as a button, and so has its caption halfway down. Any other gives
+        // the face's blank top row to the tails of its last line.
+        const int drop = frameWidth() > 0 ? (area.height() - depth) / 2 : -1;
         QPainter painter(this);
         drawFrame(&painter);
         painter.setPen(palette().color(QPalette::WindowText));
@@ -96,7 +97,7 @@ public:
         if (!design.border) {
             // Level with a label of the same top, and clear of a box that overlaps it from below.
             setAlignment(Qt::AlignTop);
-            setTextMargins(0, -1, 0, 0);
+            setTextMargins(0, -2, 0, 0);
         }
     }
 
@@ -123,11 +124,19 @@ public:
         QTextBlockFormat format;
         format.setLineHeight(linePitch(font()), QTextBlockFormat::FixedHeight);
         setPlainText(toQt(text));
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         textCursor().mergeBlockFormat(format);
         document()->clearUndoRedoStacks();
     }
 
 private:
+    void insertFromMimeData(const QMimeData* source) override {
+        // Qt takes quadratic time to break up an overlong word: a megabyte would freeze the window.
+        if (source->text().size() > 20'000)
+            setWordWrapMode(QTextOption::WordWrap);
+        QTextEdit::insertFromMimeData(source);
+    }
+
     QMimeData* createMimeDataFromSelection() const override {
         auto* plainText = new QMimeData;
         plainText->setText(textCursor().selection().toPlainText());
