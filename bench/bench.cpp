@@ -18,7 +18,7 @@ namespace {
 
 using Samples = std::vector<double>;
 
-constexpr int rounds = 21;
+constexpr int rounds = 41;
 constexpr double frameMs = 1000.0 / 60;
 
 double median(Samples samples) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace ui {
@@ -10,6 +11,20 @@ namespace {
 // These are Qt's logical pixels, so places and fonts grow together with the display's scale.
 constexpr int twipsPerPixel = 15;
 constexpr int twipsPerPoint = 20;
+
+class ClassicStyle final : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle("Windows") {}
+
+    // Every menu bar asks for the arrow that it shows when too narrow. The stock one is a PNG file, for whose
+    // sake Qt would load all its image plug-ins at start-up.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return standardPixmap(icon, option, widget);
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
 
 } // namespace
 
@@ -68,7 +83,7 @@ void pinClassicLook() {
     palette.setColor(QPalette::HighlightedText, light);
     palette.setColor(QPalette::Disabled, QPalette::Text, shadow);
 
-    QApplication::setStyle("Windows");
+    QApplication::setStyle(new ClassicStyle);
     QApplication::setPalette(palette);
     QApplication::setFont(toQt(Font{}));
 }

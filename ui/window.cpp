@@ -39,7 +39,6 @@ Window::Window(std::string_view name, const FormDesign& design, Procedure closeB
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->addWidget(client_);
-    place(0);
 }
 
 void Window::addControl(QWidget* control, std::string_view name, Rect at) {
@@ -55,10 +54,13 @@ void Window::addMenuBar(const std::vector<MenuItem>& items) {
     // A desktop's global menu could not show the commands that stand on the bar itself.
     bar->setNativeMenuBar(false);
     fillMenu(bar, items);
-    // A layout may give the bar a pixel more than it asks for, which would shift the client area.
-    bar->setFixedHeight(bar->sizeHint().height());
     layout()->setMenuBar(bar);
-    place(bar->height());
+}
+
+void Window::setVisible(bool visible) {
+    if (visible && !windowHandle())
+        takeDesignPlace();
+    QWidget::setVisible(visible);
 }
 
 void Window::bringToFront() {
@@ -71,10 +73,17 @@ void Window::closeEvent(QCloseEvent*) {
     closeBox_();
 }
 
-// A maximized window takes this place when it is restored.
-void Window::place(int menuBarHeight) {
-    setGeometry(clientPlace_.adjusted(0, -menuBarHeight, 0, 0));
-    setWindowState(maximized_ ? Qt::WindowMaximized : Qt::WindowNoState);
+// A maximized window goes to this place when it is restored.
+void Window::takeDesignPlace() {
+    QRect place = clientPlace_;
+    if (QWidget* bar = layout()->menuBar()) {
+        // The layout might give the bar a pixel more than it asks for, which would shift the client area.
+        bar->setFixedHeight(bar->sizeHint().height());
+        place.adjust(0, -bar->height(), 0, 0);
+    }
+    setGeometry(place);
+    if (maximized_)
+        setWindowState(Qt::WindowMaximized);
 }
 
 } // namespace ui

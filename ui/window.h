@@ -15,11 +15,12 @@ public:
     /// Takes ownership of a control and puts it at its place in the client area.
     void addControl(QWidget* control, std::string_view name, Rect at);
     void addMenuBar(const std::vector<MenuItem>& items);
+    void setVisible(bool visible) override;
     void bringToFront();
 
 private:
     void closeEvent(QCloseEvent* event) override;
-    void place(int menuBarHeight);
+    void takeDesignPlace();
 
     QWidget* client_;
     QRect clientPlace_;
