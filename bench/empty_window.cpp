@@ -1,4 +1,5 @@
-// The floor for start-up time and memory: a bare window with the agreement window's place and colour.
+// The floor for start-up time and memory: an empty window with the agreement window's place and colour.
+// It loads its font, as any window that is to show a word must, unless it is given --no-font.
 #include <QApplication>
 #include <QWidget>
 
@@ -7,6 +8,8 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setGeometry(150, 124, 475, 314);
     window.setPalette(QColor(0, 0, 128));
+    if (!QApplication::arguments().contains("--no-font"))
+        window.fontInfo().family();
     window.show();
     return QApplication::exec();
 }

@@ -33,7 +33,7 @@ constexpr Resource resources[]{
     {{"Label4", {1440, 2760, autoSize, 195}, "The Works of the Bard"},
      {"Text3", {4800, 2880, 6255, 285}, ActiveBorder, "https://works-of-the-bard.example/"}},
     {{"Label18", {1440, 3480, 2415, 255}, "Alabama Wendlecote Festival"},
-     {"Text16", {4800, 3480, 6495, 285}, ActiveBorder, "https://asf.net/"}},
+     {"Text16", {4800, 3480, 6495, 285}, ActiveBorder, "https://alabama-wendlecote-festival.example/"}},
     {{"Label20", {1440, 3720, 2415, 255}, "California Wendlecote Festival"},
      {"Text17", {4800, 3720, 6495, 285}, ActiveBorder, "https://california-wendlecote-festival.example/"}},
     {{"Label19", {1440, 3960, 2415, 255}, "Illinois Wendlecote Festival"},
