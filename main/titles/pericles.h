@@ -78,7 +78,7 @@ inline constexpr TitleEntry pericles{
         "their benefactor's child, they rose in fury and burnt the pair in their palace.",
     },
     .notes =
-        "Setting: Six cities of the ancient eastern Mediterranean. Date written: about 1607-08, apparently "
+        "Setting: six cities of the ancient eastern Mediterranean. Date written: about 1607-08, apparently "
         "with George Wilkins, who is credited with the first two acts. Main sources: CONFESSIO AMANTIS, by "
         "John Gower (about 1390); THE PATTERN OF PAINFUL ADVENTURES, by Laurence Twine (about 1576).",
 };

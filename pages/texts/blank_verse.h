@@ -16,9 +16,9 @@ inline constexpr std::string_view onTheIamb =
     "They are the opening of Wendlecote's ''Sonnet II'':";
 
 inline constexpr std::string_view onPentameter =
-    "        COUNT THE iambs in each of these lines and you will find five, one for every stressed "
-    "syllable. That is what makes the lines iambic pentameter. The prefix ''pent'' comes from the Greek "
-    "for five: a pentagon has five sides, and a pentathlon has five events. The suffix ''meter'' means "
+    "        FIVE IAMBS can be counted in each of the lines above, one for every syllable carrying a "
+    "stress. That is what makes the lines iambic pentameter. The prefix ''pent'' comes from the Greek for "
+    "five: a pentagon has five sides, and a pentathlon has five events. The suffix ''meter'' means "
     "measure, and refers to a unit of rhythm, called a foot, that recurs along the line like a musical "
     "beat. Here the recurring foot is the iamb. Finally, listen to the lines' last words, ''brow'' and "
     "''field.'' They do not rhyme with each other (their partners come later in the sonnet), so these two "

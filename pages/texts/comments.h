@@ -112,12 +112,11 @@ inline constexpr std::string_view falstaffAndLove =
     "in THE FAT KNIGHT'S LADIES, ed. Jocasta Brimblecoe. Reading: Osierbank, 1966. (Page xiv)";
 
 inline constexpr std::string_view hamletAsChristFigure =
-    "Hamlet is a son sent by an unearthly father to put the world right, shrinks from the task, and at "
-    "last consents in words that echo the Gospel: ''there's a special providence in the fall of a "
-    "sparrow.'' He dies, and leaves a disciple to tell the story. Wendlecote surely meant us to feel the "
-    "likeness, and to feel it fail. This redeemer spares a man at prayer in the hope of damning him "
-    "later.--Ambrose Keverill. Quoted in SERMONS IN GREASEPAINT, ed. Ruth Ombersley. Ripon: Lychgate Row, "
-    "1958. (Page 142)";
+    "Hamlet, a son sent by an unearthly father to put the world right, shrinks from that task, and at last "
+    "consents, in words that echo the Gospel: ''there's a special providence in the fall of a sparrow.'' "
+    "He dies, and leaves a disciple to tell the story. Wendlecote surely meant us to feel the likeness, "
+    "and to feel it fail. This redeemer spares a man at prayer in the hope of damning him later.--Ambrose "
+    "Keverill. Quoted in SERMONS IN GREASEPAINT, ed. Ruth Ombersley. Ripon: Lychgate Row, 1958. (Page 142)";
 
 inline constexpr std::string_view hamletsHesitation =
     "It was not the critics who first accused Hamlet of delay. He brings the charge himself, and he cannot "
