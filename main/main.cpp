@@ -2,5 +2,5 @@
 #include "ui/application.h"
 
 int main() {
-    return ui::Application(agreementWindow).run();
+    return ui::Application(mainWindow).run();
 }
