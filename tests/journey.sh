@@ -100,7 +100,7 @@ xdotool key alt+h
 await in_front " Help"
 xdotool mousemove 1200 900 click 1
 await in_front Mirrowin
-xdotool key alt+h
+xdotool key alt h # tapped in turn, not held together
 await in_front " Help"
 xdotool getactivewindow windowminimize --sync
 await active Mirrowin

@@ -2,6 +2,7 @@
 #include "tests/reader.h"
 
 #include <QMessageBox>
+#include <QTest>
 #include <gmock/gmock.h>
 
 namespace {
@@ -81,6 +82,13 @@ TEST_F(MainWindow, KeepsItsTitleUntilItIsClosed) {
     choose("Form7", "mnuGoBack");
     accept();
     expectStartUpTexts();
+}
+
+TEST_F(MainWindow, ACommandOnTheMenuBarGivesTheFocusBack) {
+    click("Form1", "Text2");
+    press("Form1", Qt::Key_H, Qt::AltModifier);
+    choose("Form7", "mnuGoBack");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focus("Form1") == "Text2"; }));
 }
 
 TEST_F(MainWindow, TheAboutBoxHoldsEveryOtherWindow) {

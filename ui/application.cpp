@@ -26,8 +26,7 @@ void reportStartUpTrouble(QtMsgType type, const QMessageLogContext&, const QStri
 } // namespace
 
 struct Application::Toolkit {
-    // Reading the font configuration is the slowest step of start-up, so it goes on while Qt connects to the
-    // display.
+    // Reading the font configuration is slow, so it goes on while Qt connects to the display.
     std::jthread fontReader{FcInit};
 
     // Qt obeys options such as -style and -plugin, so it never sees the real arguments.

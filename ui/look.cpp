@@ -60,6 +60,7 @@ QIcon toQt(Icon icon) {
     return pictures;
 }
 
+// With one pixel more, the longest help texts would overflow.
 int linePitch(const QFont& font) {
     return font.pixelSize() + 2;
 }

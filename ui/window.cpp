@@ -2,12 +2,30 @@
 
 #include "ui/look.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace ui {
 namespace {
+
+/// Once Alt has been tapped, Qt answers a command's access key by merely highlighting the command.
+class MenuBar final : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+private:
+    void keyPressEvent(QKeyEvent* event) override {
+        QMenuBar::keyPressEvent(event);
+        const QAction* item = activeAction();
+        if (item && !item->menu() &&
+            QKeySequence::mnemonic(item->text()) == (Qt::ALT | Qt::Key(event->key()))) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QMenuBar::keyPressEvent(&enter);
+        }
+    }
+};
 
 void fillMenu(QWidget* menu, const std::vector<MenuItem>& items) {
     for (const MenuItem& item : items) {
@@ -50,7 +68,7 @@ void Window::addControl(QWidget* control, std::string_view name, Rect at) {
 }
 
 void Window::addMenuBar(const std::vector<MenuItem>& items) {
-    auto* bar = new QMenuBar(this);
+    auto* bar = new MenuBar(this);
     // A desktop's global menu could not show the commands that stand on the bar itself.
     bar->setNativeMenuBar(false);
     fillMenu(bar, items);

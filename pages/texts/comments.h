@@ -76,8 +76,9 @@ inline const std::string disguises =
     "to borrow a cloak to hear what his soldiers think of his war. It is a rule of the game that the "
     "disguise works, even on a father or a husband, and we need not suppose that the first audiences found "
     "this any likelier than we do. They accepted it for the sake of the pleasure it buys, that of knowing "
-    "more than the people on the stage.--Inkhorn, Barnaby. MIRROWIN. Computer program. " +
-    contact::town + ", " + contact::state + ", 2026.";
+    "more than the people on the stage.--" +
+    contact::surname + ", " + contact::forename + ". MIRROWIN. Computer program. " + contact::town + ", " +
+    contact::state + ", 2026.";
 
 inline constexpr std::string_view farce =
     "Farce depends on an agreement that nobody can be hurt, and THE TAMING OF THE SHREW works hard to get "

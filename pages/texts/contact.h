@@ -5,7 +5,9 @@
 
 namespace contact {
 
-inline const std::string name = "Barnaby Inkhorn";
+inline const std::string forename = "Barnaby";
+inline const std::string surname = "Inkhorn";
+inline const std::string name = forename + " " + surname;
 inline const std::string town = "Neverfield";
 inline const std::string state = "ZZ";
 inline const std::string postal = "101 Nonesuch Road, " + town + ", " + state + " 00000";
