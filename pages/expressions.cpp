@@ -32,7 +32,7 @@ constexpr struct {
 
 class Form4 : public Page {
     Label& Label27 = label("Label27", pageTitle({360, 120, 5535, 375}, "Everyday Expressions"));
-    std::vector<Label*> lines_;
+    std::vector<Label*> lines_ = column(480, 600, lineDesigns);
     std::vector<Label*> selectors_;
 
 public:
@@ -41,10 +41,6 @@ public:
                {.caption = "Common Expressions From Wendlecote",
                 .at = {5610, 705, 6165, 6540},
                 .icon = Icon{book_stack_32, book_stack_16}}) {
-        for (Twips top = 600; const auto& [name, width] : lineDesigns) {
-            lines_.push_back(&label(name, {.at = {480, top, width, 255}}));
-            top += rowPitch;
-        }
         for (const auto& [name, left, caption] : selectorDesigns) {
             Label& tab =
                 label(name, selector({left, 5880, 975, 375}, caption, SystemColour::ApplicationWorkspace));

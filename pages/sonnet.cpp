@@ -34,19 +34,14 @@ class Form3 : public Page {
     Label& Label1 = label("Label1", {.at = {480, 480, 6255, 2415}});
     Label& Label2 =
         label("Label2", {.at = {3000, 3000, 1455, 255}, .caption = "Sonnet XVIII", .font = bold(8.25)});
-    std::vector<Label*> lines_;
+    std::vector<Label*> lines_ = column(1200, 3360, rhymeLines);
 
 public:
     explicit Form3(Application& application)
         : Page(application, "Form3",
                {.caption = " What Is a Sonnet?",
                 .at = {150, 795, 7305, 6990},
-                .icon = Icon{two_books_32, two_books_16}}) {
-        for (Twips top = 3360; const auto& line : rhymeLines) {
-            lines_.push_back(&label(line.name, {.at = {1200, top, line.width, 255}}));
-            top += rowPitch;
-        }
-    }
+                .icon = Icon{two_books_32, two_books_16}}) {}
 
 private:
     void Form_Load() override {
