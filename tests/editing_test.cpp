@@ -18,8 +18,13 @@ struct Editing : testing::Test, Reader {
 
     void pasteOverAll(Name form, const QString& plainText) {
         auto* offer = new QMimeData;
+        offer->setData("text/markdown", "# Big **bold**");
         offer->setText(plainText);
         offer->setHtml("<h1>formatted</h1>");
+        pasteOverAll(form, offer);
+    }
+
+    void pasteOverAll(Name form, QMimeData* offer) {
         QApplication::clipboard()->setMimeData(offer);
         press(form, Qt::Key_A, Qt::ControlModifier);
         press(form, Qt::Key_V, Qt::ControlModifier);
@@ -44,6 +49,26 @@ TEST_F(Editing, UndoTakesBackTheReadersEditsAndNothingElse) {
         press("Form1", Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text("Form1", "Text1"), shown[0]);
     EXPECT_EQ(find<QTextEdit>("Form1", "Text1").document()->size(), extent);
+}
+
+TEST_F(Editing, APasteIsTheOffersPlainTextOrNothing) {
+    choose("Form1", "mnuCommentary");
+    click("Form2", "Label1");
+    choose("Form1", "mnuInternet");
+    for (Name form : {"Form1", "Form2", "Form8"}) {
+        SCOPED_TRACE(form);
+        const std::string before = text(form, "Text1");
+        pasteOverAll(form, new QMimeData);
+        EXPECT_EQ(text(form, "Text1"), before);
+
+        auto* picture = new QMimeData;
+        picture->setData("image/png", "PNG");
+        pasteOverAll(form, picture);
+        EXPECT_EQ(text(form, "Text1"), before);
+
+        pasteOverAll(form, "# Big **bold**");
+        EXPECT_EQ(text(form, "Text1"), "# Big **bold**");
+    }
 }
 
 TEST_F(Editing, WhateverIsPastedGoesWhenTheTextIsWrittenAgain) {
@@ -77,6 +102,19 @@ TEST_F(Editing, TabGoesRoundTheBoxesInOrder) {
     choose("Form1", "mnuInternet");
     EXPECT_THAT(round("Form8"),
                 testing::ElementsAre(1, 2, 3, 16, 17, 18, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+}
+
+TEST_F(Editing, TabTypesNothingInAWindowsOnlyBox) {
+    choose("Form1", "mnuPayment");
+    choose("Form1", "mnuCommentary");
+    click("Form2", "Label1");
+    for (Name form : {"Form2", "Form9"}) {
+        const std::string before = text(form, "Text1");
+        press(form, Qt::Key_A, Qt::ControlModifier);
+        press(form, Qt::Key_Tab);
+        press(form, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(text(form, "Text1"), before) << form;
+    }
 }
 
 } // namespace

@@ -113,13 +113,28 @@ TEST_F(Fit, TheCheckNoticesATextThatOverflowsOrIsCovered) {
 TEST_F(Fit, TheEpitaphShowsAsFourLinesOfVerse) {
     accept();
     choose("Form1", "mnuTimon");
+    QTextEdit& pane = find<QTextEdit>("Form1", "Text3");
+    const QImage prose = pane.grab().toImage();
+
     click("Form1", "Label6");
-    const QTextBlock epitaph = find<QTextEdit>("Form1", "Text3").document()->firstBlock();
+    const QTextBlock epitaph = pane.document()->firstBlock();
     std::vector<std::string> openings;
     for (int number = 0; number < epitaph.layout()->lineCount(); ++number)
         openings.push_back(
             epitaph.text().mid(epitaph.layout()->lineAt(number).textStart()).trimmed().left(9).toStdString());
     EXPECT_THAT(openings, ElementsAre("Here lies", "Seek not ", "Here lie ", "Pass by, "));
+
+    const auto leftEdge = [&](const QString& words) {
+        QTextCursor cursor(epitaph);
+        cursor.setPosition(int(epitaph.text().indexOf(words)));
+        return pane.cursorRect(cursor).left();
+    };
+    EXPECT_GT(leftEdge("Here lies"), 100);
+    for (const char* verse : {"Seek not", "Here lie I", "Pass by"})
+        EXPECT_EQ(leftEdge(verse), leftEdge("Here lies")) << verse;
+
+    click("Form1", "Label4");
+    EXPECT_EQ(pane.grab().toImage(), prose);
 }
 
 } // namespace

@@ -35,7 +35,10 @@ placed_at() {
     measure
     [[ "$((left * 15)) $(((top + menu_bar) * 15)) $((width * 15)) $(((height - menu_bar) * 15))" == "$*" ]]
 }
-click_at() { xdotool mousemove --window "$(xdotool getactivewindow)" $(($1 / 15)) $(($2 / 15 + menu_bar)) click 1; }
+click_at() {
+    local button=${3:-1}
+    xdotool mousemove --window "$(xdotool getactivewindow)" $(($1 / 15)) $(($2 / 15 + menu_bar)) click "$button"
+}
 
 # Chooses the entry that stands so many places below the first in the Files menu.
 files_entry() { xdotool key alt+f $(yes Down | head -n "$1") Return; }
@@ -63,13 +66,15 @@ accept() {
 
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
-echo "Accept, choose Macbeth, turn to page 2 and copy the top pane"
+echo "Accept, choose Macbeth, turn to page 2, paste nothing into the top pane and copy it"
 start
 await windows 1
 accept
 xdotool key alt+f Right Down Down Right Down Down Down Down Down Return
 click_at 1100 7850
-xdotool key ctrl+a ctrl+c
+# Nothing has been selected or copied on this desktop yet.
+click_at 3000 1000 2
+xdotool key ctrl+a ctrl+v ctrl+c
 await clipboard_is "$(sed -n '/\.page2/,/",$/s/^ *"\(.*\)",\?$/\1/p' "$(dirname "$0")/../main/titles/macbeth.h" | tr -d '\n')"
 
 while IFS='|' read -r entry caption place; do

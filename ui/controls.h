@@ -23,6 +23,7 @@ protected:
 class TextBox {
 public:
     /// Replaces the whole text, with nothing left to undo, and shows it from its start.
+    /// Verse, whose lines are parted by runs of blanks, stands level with its first line.
     virtual void setText(std::string_view text) = 0;
 
 protected:

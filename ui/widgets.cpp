@@ -3,6 +3,8 @@
 #include "ui/look.h"
 #include "ui/window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -105,6 +107,13 @@ public:
         QLineEdit::setText(toQt(text));
         setCursorPosition(0);
     }
+
+private:
+    // Asked to paste when there is no text to be had, Qt would still delete what is selected.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Paste) || !QGuiApplication::clipboard()->text().isEmpty())
+            QLineEdit::keyPressEvent(event);
+    }
 };
 
 /// A QTextEdit held to plain text, since QPlainTextEdit ignores the line pitch.
@@ -123,6 +132,13 @@ public:
     void setText(std::string_view text) override {
         QTextBlockFormat format;
         format.setLineHeight(linePitch(font()), QTextBlockFormat::FixedHeight);
+        // Runs of blanks within a text break it into verses, but hang at the line ends and indent nothing.
+        if (toQt(text).trimmed().contains("   ")) {
+            const QString opening = toQt(text.substr(0, text.find_first_not_of(' ')));
+            const qreal indent = QFontMetricsF(font()).horizontalAdvance(opening);
+            format.setLeftMargin(indent);
+            format.setTextIndent(-indent);
+        }
         setPlainText(toQt(text));
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         textCursor().mergeBlockFormat(format);
@@ -130,11 +146,22 @@ public:
     }
 
 private:
+    // Qt would type a Tab that finds no other control to move to.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
+            QTextEdit::keyPressEvent(event);
+    }
+
+    // Every paste and drop comes here. Qt's own version crashes on an empty offer, and renders Markdown.
     void insertFromMimeData(const QMimeData* source) override {
+        const QString text = source->text();
+        if (text.isEmpty())
+            return;
         // Qt takes quadratic time to break up an overlong word: a megabyte would freeze the window.
-        if (source->text().size() > 20'000)
+        if (text.size() > 20'000)
             setWordWrapMode(QTextOption::WordWrap);
-        QTextEdit::insertFromMimeData(source);
+        insertPlainText(text);
+        ensureCursorVisible();
     }
 
     QMimeData* createMimeDataFromSelection() const override {
