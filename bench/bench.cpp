@@ -57,10 +57,10 @@ double residentMiB(qint64 process) {
 struct StartUps {
     Samples ms, memory;
 
-    void measure(const char* program, const QStringList& arguments = {}) {
+    void measure(const char* program) {
         const auto painted = [] { return screenPixel(155, 430) == qRgb(0, 0, 128); };
         QProcess process;
-        ms.push_back(timed([&] { process.start(program, arguments); }, painted));
+        ms.push_back(timed([&] { process.start(program); }, painted));
         memory.push_back(residentMiB(process.processId()));
         process.kill();
         process.waitForFinished();
@@ -98,11 +98,10 @@ int main(int argc, char** argv) {
     Reader reader;
     reader.accept();
 
-    StartUps program, floor, fontless;
+    StartUps program, floor;
     for (int round = 0; round < rounds; ++round) {
         program.measure(argv[1]);
         floor.measure(argv[2]);
-        fontless.measure(argv[2], {"--no-font"});
     }
     double titleMs = 0, pageMs = 0;
     for (const TitleEntry& entry : titleTable())
@@ -120,7 +119,5 @@ int main(int argc, char** argv) {
     report("resident memory, MiB", median(program.memory), "an empty window", median(floor.memory), 1.25);
     report("slowest title change, ms", titleMs, "a frame", frameMs, 1);
     report("slowest page opening, ms", pageMs, "a frame", frameMs, 3);
-    std::printf("Beside an empty window that loads no font: %.2f x the time, %.2f x the memory.\n",
-                median(program.ms) / median(fontless.ms), median(program.memory) / median(fontless.memory));
     return within ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // The floor for start-up time and memory: an empty window with the agreement window's place and colour.
-// It loads its font, as any window that is to show a word must, unless it is given --no-font.
+// It loads its font, as any window that is to show a word must.
 #include <QApplication>
 #include <QWidget>
 
@@ -8,8 +8,7 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setGeometry(150, 124, 475, 314);
     window.setPalette(QColor(0, 0, 128));
-    if (!QApplication::arguments().contains("--no-font"))
-        window.fontInfo().family();
+    window.fontInfo().family();
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 # Sourced by the other scripts: the Debian 12 packages that they need, how to get them, and how to build.
 
-build_packages=(g++ make cmake qt6-base-dev qt6-qpa-plugins libfontconfig-dev fonts-liberation2)
+build_packages=(g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-liberation2)
 test_packages=(libgtest-dev libgmock-dev clang-format desktop-file-utils xvfb openbox xdotool xclip x11-utils)
 
 install_missing() {

@@ -4,12 +4,10 @@
 #include "ui/window.h"
 
 #include <QApplication>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace ui {
 namespace {
@@ -26,9 +24,6 @@ void reportStartUpTrouble(QtMsgType type, const QMessageLogContext&, const QStri
 } // namespace
 
 struct Application::Toolkit {
-    // Reading the font configuration is slow, so it goes on while Qt connects to the display.
-    std::jthread fontReader{FcInit};
-
     // Qt obeys options such as -style and -plugin, so it never sees the real arguments.
     char name[9] = "mirrowin";
     char* arguments[2] = {name, nullptr};
@@ -41,7 +36,6 @@ Application::Application(FormClass startUpClass) : startUp(startUpClass) {
     const QtMessageHandler usualHandler = qInstallMessageHandler(reportStartUpTrouble);
     toolkit_ = std::make_unique<Toolkit>();
     qInstallMessageHandler(usualHandler);
-    toolkit_->fontReader.join();
 
     QApplication::setQuitOnLastWindowClosed(false);
     pinClassicLook();
