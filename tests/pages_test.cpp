@@ -10,7 +10,9 @@
 
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 struct Pages : testing::Test, Reader {
     Pages() { accept(); }
@@ -72,6 +74,17 @@ TEST_F(Pages, AClickAnywhereOnACategorysWordsShowsItsComment) {
     }
 }
 
+TEST_F(Pages, EverySourceLineNamesTheAuthorOrSaysThatItIsFictitious) {
+    choose("Form1", "mnuCommentary");
+    for (int number = 1; number <= 44; ++number) {
+        click("Form2", "Label" + std::to_string(number));
+        const std::string comment = text("Form2", "Text1");
+        const std::string source = comment.substr(comment.rfind(number == 44 ? ". . ." : "--"));
+        const bool authorsOwn = number == 7 || number == 18 || number == 37;
+        EXPECT_THAT(source, HasSubstr(authorsOwn ? contact::surname : "fictitious")) << "Label" << number;
+    }
+}
+
 TEST_F(Pages, ALongCommentScrollsAndTheNextShowsFromItsStart) {
     choose("Form1", "mnuCommentary");
     const QScrollBar& bar = *find<QTextEdit>("Form2", "Text1").verticalScrollBar();
@@ -111,6 +124,10 @@ TEST_F(Pages, SayWhatAStudentMustNotGetWrong) {
     EXPECT_THAT(text("Form3", "Label1"), HasSubstr(" XVIII (18)"));
     EXPECT_EQ(text("Form4", "Label7"), "Spotless reputation.--Richard II");
     EXPECT_THAT(text("Form5", "Label3"), HasSubstr("beSIEGE"));
+    EXPECT_THAT(text("Form6", "Label4"), EndsWith("Age at death: about 58."));
+    EXPECT_THAT(text("Form6", "Label18"), EndsWith("Age at death: 32."));
+    EXPECT_THAT(text("Form6", "Label24"), StartsWith("James I (first Stuart, son of Mary, Queen of Scots),"));
+    EXPECT_EQ(foreColour("Form6", "Label19"), qRgb(0, 0, 0)) << "no play is named for Henry VII";
     EXPECT_THAT(text("Form7", "Label6"), HasSubstr("fictitious"));
     EXPECT_THAT(text("Form9", "Label1"), testing::AllOf(HasSubstr("by post"), HasSubstr("update")));
 }

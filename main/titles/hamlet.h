@@ -47,12 +47,12 @@ inline constexpr TitleEntry hamlet{
         "Rosencrantz and Guildenstern, who carry sealed orders for his execution in England. On the way to "
         "the coast Hamlet sees Fortinbras's army marching to fight over a worthless patch of Poland, and "
         "vows that his own thoughts shall be bloody. Ophelia, driven mad by her father's death, wanders "
-        "the court singing and handing out flowers. Laertes storms back from France at the head of a mob, "
-        "but Claudius soothes him and turns his fury against Hamlet. Then letters announce that the prince "
-        "is in Denmark again: he boarded a pirate ship during a fight at sea, and his captors have put him "
-        "ashore. Claudius proposes a fencing match in which Laertes will use an unblunted sword. Laertes "
-        "offers to poison the point, and the king will have a poisoned cup ready in case that fails. "
-        "Gertrude interrupts them with the news that Ophelia has fallen from a willow into a brook and "
+        "the court singing and handing out flowers. Laertes, secretly home from France, bursts in with a "
+        "Danish mob, but Claudius calms him and turns his fury against Hamlet. Then letters say that the "
+        "prince is in Denmark again: he boarded a pirate ship during a fight at sea, and his captors have "
+        "put him ashore. Claudius proposes a fencing match in which Laertes will use an unblunted sword. "
+        "Laertes offers to poison the point, and the king will have a poisoned cup ready in case that "
+        "fails. Gertrude interrupts them with news that Ophelia has fallen from a willow into a brook and "
         "drowned.",
 
         "        IN A CHURCHYARD Hamlet and Horatio come upon a gravedigger who sings at his work. One of "

@@ -10,13 +10,13 @@ inline constexpr TitleEntry henryIVPart2{
     .page1{
         "        RUMOUR, a figure painted with tongues, opens the play by spreading false news that "
         "Hotspur's rebels have won the battle of Shrewsbury. The Earl of Northumberland, who stayed at "
-        "home pleading sickness, hears this tale and then the truth: his son Hotspur has been killed by "
-        "Prince Hal, and King Henry IV has sent an army north under a younger son, Prince John of "
+        "home pleading sickness, hears this tale, then the truth: his son Hotspur has been killed by "
+        "Prince Hal, King Henry IV's heir, and an army is coming north under Hal's brother, Prince John of "
         "Lancaster. The Earl casts away his crutch and vows revenge. In London the fat knight Sir John "
         "Falstaff, ailing and all but penniless, is trading on the credit he gained in the battle. The "
         "Lord Chief Justice, who once imprisoned Hal for striking him, rebukes the old man for misleading "
-        "the Prince. Falstaff pretends to be deaf, claims to be young, and ends by asking for the loan of "
-        "a thousand pounds. At York, meanwhile, the Archbishop and the Lords Mowbray and Hastings debate "
+        "the Prince. Falstaff pretends to be deaf, claims to be young, and ends by asking to borrow a "
+        "thousand pounds. At York, meanwhile, the Archbishop and the Lords Mowbray and Hastings debate "
         "whether they dare fight without Northumberland. Since the King must also face the French and the "
         "Welsh, they resolve to press ahead.",
 

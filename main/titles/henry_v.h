@@ -31,16 +31,16 @@ inline constexpr TitleEntry henryV{
         "father, King Charles, is afraid. When Henry's uncle, the Duke of Exeter, demands the crown, "
         "Charles offers his daughter Katharine and a few petty dukedoms.",
 
-        "        REJECTING THESE TERMS, Henry lays siege to Harfleur and urges his men ''once more unto "
-        "the breach.'' Pistol and his friends have to be driven forward by Fluellen, a brave and pedantic "
-        "Welsh captain devoted to the Roman rules of war. The King threatens the town with rape and "
-        "massacre, but when it surrenders he orders mercy for all. At the French court, Katharine takes an "
-        "English lesson from her attendant, Alice, and is shocked at how indecent some of the words sound. "
-        "With winter coming and sickness spreading, the English withdraw towards Calais. On the way "
+        "        ALREADY BESIEGING HARFLEUR, Henry answers the offer with cannon and urges his men ''once "
+        "more unto the breach.'' Pistol and his friends have to be driven forward by Fluellen, a brave and "
+        "pedantic Welsh captain devoted to the Roman rules of war. The King threatens the town with rape "
+        "and massacre, but when it surrenders he orders mercy for all. At the French court, Katharine "
+        "takes an English lesson from her attendant, Alice, and is shocked at how indecent some words "
+        "sound. With winter coming and sickness spreading, the English withdraw towards Calais. On the way "
         "Bardolph is condemned to hang for robbing a church. Fluellen refuses Pistol's plea to speak for "
         "him, and Henry approves the sentence on his old companion. The French herald Montjoy comes to ask "
-        "what ransom the King will pay. Henry admits that his army is weak, and says that he will neither "
-        "seek a battle nor shun one.",
+        "what ransom the King will pay. Henry admits that his army is weak, but says he will neither seek "
+        "a battle nor shun one.",
     },
     .page2{
         "        THE NIGHT BEFORE AGINCOURT finds the French nobles boasting of their horses and armour, "
@@ -61,8 +61,8 @@ inline constexpr TitleEntry henryV{
         "prisoner, though Nym, we learn, has been hanged like Bardolph. The Duke of York and the Earl of "
         "Suffolk die side by side. When the enemy starts to rally, Henry orders his men to kill their "
         "prisoners, and is enraged to learn that fleeing Frenchmen have slaughtered the boys guarding the "
-        "baggage. At last Montjoy concedes the day. For a joke Henry hands Williams's glove to Fluellen, "
-        "who duly gets a cuff. The King then owns up, accepts the soldier's blunt defence and has the "
+        "baggage. At last Montjoy concedes the day. As a joke Henry hands Williams's glove to Fluellen, "
+        "whom Williams strikes. The King then owns up, accepts the soldier's blunt defence and has the "
         "glove filled with crowns. Ten thousand French lie dead, against twenty-nine English, and Henry "
         "forbids anyone to boast of a victory that is God's alone.",
 

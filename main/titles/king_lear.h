@@ -32,7 +32,7 @@ inline constexpr TitleEntry kingLear{
 
         "        ON THE HEATH Lear defies the thunder and calls himself ''a man more sinn'd against than "
         "sinning,'' yet he also begins to pity the shivering Fool and the homeless poor whom he has "
-        "neglected. Kent leads them to a hovel, where the sight of Poor Tom, naked but for a blanket, "
+        "neglected. Kent takes Lear to a hovel, where the sight of Poor Tom, naked but for a blanket, "
         "finally overturns the king's reason. Gloucester, though forbidden to help, brings them to a "
         "farmhouse, and there Lear tries Goneril and Regan in their absence. Overhearing a plot to kill "
         "the king, Gloucester sends him to Dover, where a French army has landed. But Edmund betrays his "

@@ -38,9 +38,9 @@ inline constexpr TitleEntry lovesLaboursLost{
         "Biron, at work on another poem, hides as the King comes by reading verses to the Princess. The "
         "King hides in turn and overhears Longaville, who then hides and overhears Dumain. Each "
         "eavesdropper steps out to denounce the man he has caught, and Biron, coming last, lectures all "
-        "three on their weakness. At that very moment Jaquenetta brings in his sonnet. Biron tears it up, "
-        "but the signature on one piece betrays him, and he has to confess. Begged to supply some excuse "
-        "for their perjury, he agrees that they could do with one: ''‘Tis more than need.''",
+        "three on their weakness. At that very moment Jaquenetta brings in his sonnet, reporting that the "
+        "curate suspects it: ''‘twas treason, he said.'' Biron tears it up, but the signature on one piece "
+        "betrays him, and he has to confess. His friends beg him to excuse their perjury.",
     },
     .page2{
         "        WOMEN'S EYES, Biron argues, are ''the books, the arts, the academes'' from which true "

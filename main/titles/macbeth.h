@@ -54,13 +54,13 @@ inline constexpr TitleEntry macbeth{
         "household are killed.",
 
         "        IN ENGLAND Macduff begs Malcolm to deliver Scotland. The prince, fearing a trap, tests "
-        "him by claiming to be more lustful and greedy than Macbeth himself. Only when Macduff gives him "
-        "up in despair does Malcolm take back the lie and reveal that the English general Siward is ready "
-        "to march with ten thousand men. Then the Thane of Ross brings the news from Fife. Macduff can "
-        "hardly grasp that he has lost his wife and all his children ''at one fell swoop,'' and he prays "
-        "to meet the tyrant face to face. At Dunsinane, meanwhile, a doctor and a gentlewoman watch Lady "
-        "Macbeth walk in her sleep. She rubs at her hands, crying ''Out, damned spot!'' and letting slip "
-        "one crime after another. The doctor can do nothing for her. As his thanes go over to Malcolm, "
+        "him by claiming to be lustful and greedy. Macduff excuses both faults, and despairs only when "
+        "Malcolm disclaims every kingly virtue. Reassured, the prince takes back his lies and reveals that "
+        "the English general Siward is ready to march with ten thousand men. Then the Thane of Ross brings "
+        "the news from Fife. Macduff can hardly grasp that he has lost his wife and all his children ''at "
+        "one fell swoop,'' and he prays to meet the tyrant face to face. At Dunsinane, meanwhile, a doctor "
+        "and a gentlewoman watch Lady Macbeth walk in her sleep. She rubs at her hands, crying ''Out, "
+        "damned spot!'' and letting slip one crime after another. As his thanes go over to Malcolm, "
         "Macbeth fortifies his castle and clings to the prophecies, though he knows that he has forfeited "
         "the honour, love and friends due to old age.",
 

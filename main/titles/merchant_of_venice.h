@@ -50,7 +50,7 @@ inline constexpr TitleEntry merchantOfVenice{
         "Portia now enters disguised as Balthasar, a young doctor of law recommended by Bellario, with "
         "Nerissa as her clerk. ''The quality of mercy is not strain'd,'' she tells Shylock, but he will "
         "not relent. When she rules that the law cannot be bent, he hails her as ''A Daniel come to "
-        "judgment!'' He spurns three times his money, and she allows his claim to the flesh. He has scales "
+        "judgment!'' He spurns even triple repayment, and she allows his claim to the flesh. He has scales "
         "ready but will not provide a surgeon, since the bond mentions none. Antonio, ordered to bare his "
         "breast, bids a brave farewell, and Bassanio and Gratiano both declare that they would sacrifice "
         "their wives to save him.",

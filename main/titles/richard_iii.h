@@ -26,10 +26,10 @@ inline constexpr TitleEntry richardIII{
         "Buckingham to beware of Richard. In the Tower, Clarence wakes from a dream of drowning and "
         "damnation. Two murderers arrive, and he cannot believe that Richard has sent them. One wavers, "
         "but the other stabs Clarence and drowns him in a butt of malmsey wine. The dying King has just "
-        "made his courtiers swear friendship when Richard announces that the reprieve for Clarence came "
-        "too late. Crushed by remorse, Edward soon dies. Richard and Buckingham, now allies, ride to fetch "
-        "the young Prince of Wales from Ludlow, and on the way imprison Rivers, Grey and their friend "
-        "Vaughan. The Queen flees into sanctuary with her youngest son, the Duke of York.",
+        "made his courtiers swear friendship when Richard announces that Clarence's death warrant was "
+        "revoked too late. Edward, who signed it, dies full of remorse. Richard and Buckingham, now "
+        "allies, fetch the young Prince of Wales from Ludlow, and on the way imprison Rivers, Grey and "
+        "their friend Vaughan. The Queen takes sanctuary with her youngest son, the Duke of York.",
 
         "        AS LORD PROTECTOR, Richard has little York fetched out of sanctuary and lodges both "
         "princes in the Tower. His agent Catesby sounds out Hastings, who is delighted to hear that "
@@ -37,20 +37,20 @@ inline constexpr TitleEntry richardIII{
         "Edward's sons. Ignoring a warning from his friend Lord Stanley (also called Derby), Hastings goes "
         "cheerfully to the council. There Richard genially sends for strawberries, then bares his withered "
         "arm and blames the witchcraft of the Queen and of Hastings's lover, Mistress Shore. Hastings "
-        "ventures an ''if'' and is beheaded before dinner. Buckingham tells the citizens of London that "
-        "the princes are bastards, but they listen in silence. He therefore stages a scene for the Lord "
-        "Mayor, in which Richard is discovered between two bishops with a prayer book in his hand. Urged "
-        "to take the crown, the holy man refuses, lets the petitioners leave, and then calls them back and "
-        "gives in with feigned reluctance.",
+        "doubts the charge with a single ''if'' and is beheaded before dinner. Buckingham tells the "
+        "Londoners that the princes are bastards, but they listen in silence. So he stages a scene for the "
+        "Lord Mayor, in which Richard is discovered between two bishops with a prayer book in his hand. "
+        "Urged to take the crown, the holy man refuses, lets the petitioners leave, then calls them back "
+        "and gives in with feigned reluctance.",
     },
     .page2{
         "        BARRED FROM VISITING her sons, the Queen learns that Richard is to be king, and sends "
         "Dorset abroad to join the Earl of Richmond, the Lancastrian claimant. Anne, now Richard's wife, "
         "goes miserably to be crowned with him. Once enthroned, Richard tells Buckingham that he wants the "
-        "princes dead. When the Duke hesitates, the King turns to a needy gentleman, Tyrrel, who hires two "
-        "men to smother them in their sleep. Buckingham asks for the earldom he was promised and is told, "
-        "''I am not in the giving vein to-day.'' Remembering Hastings, he flees to Wales and raises an "
-        "army. Richard has Clarence's son shut away and spreads word that Anne is sick. She is soon dead, "
+        "princes dead. When the Duke hesitates, the King hires a needy gentleman, Tyrrel. Buckingham asks "
+        "for the earldom he was promised and is told, ''I am not in the giving vein to-day.'' Remembering "
+        "Hastings, he flees to Wales and raises an army. Tyrrel's two men smother the boys as they sleep. "
+        "Richard has also shut away Clarence's son and spread word that Anne is sick. She is soon dead, "
         "leaving him free to secure his title by marrying his own niece, Edward's daughter Elizabeth. "
         "Margaret, who has lingered to see her prophecies come true, gloats over the Duchess of York, "
         "Richard's mother, and over the Queen, who begs her for a lesson in cursing.",

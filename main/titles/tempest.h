@@ -24,7 +24,7 @@ inline constexpr TitleEntry tempest{
         "His other servant is the dead witch's son, Caliban, who protests, ''This island's mine.'' Caliban "
         "once loved Prospero, learnt his language and showed him the fresh springs, but since he tried to "
         "rape Miranda he has been kept as a slave. He goes off cursing to fetch wood. The invisible Ariel "
-        "now lures Ferdinand to Prospero's cell with a song, ''Full fathom five thy father lies,'' which "
+        "lures Ferdinand to Prospero with a song, and in a second, ''Full fathom five thy father lies,'' "
         "seems to confirm the king's death. The prince and Miranda, who remembers no man but her father "
         "and Caliban, fall in love at first sight. This is just what Prospero intends, but he fears that a "
         "prize so easily won will be undervalued. He therefore calls the prince a spy, freezes him by "
@@ -65,16 +65,16 @@ inline constexpr TitleEntry tempest{
         "break his staff and drown his book. ",
 
         "        DRESSED AS THE DUKE he once was, Prospero frees the courtiers from his spell and embraces "
-        "Gonzalo. Alonso begs pardon and gives up his claim on Milan. Prospero quietly warns Sebastian and "
-        "Antonio that he knows of their treason, then forgives his brother and demands the dukedom back. "
-        "Antonio makes no reply. As the king grieves for his son, Prospero reveals Ferdinand and Miranda "
-        "playing chess. ''O brave new world,'' she exclaims on seeing so many people, and Alonso blesses "
-        "the match. The boatswain reports that the ship is as sound as ever, and Ariel drives in the "
-        "drunken plotters. Prospero acknowledges Caliban, ''this thing of darkness,'' as his own, and "
-        "Caliban resolves to ''be wise hereafter and seek for grace.'' In the morning the company will "
-        "sail to Naples for the wedding, after which Prospero will retire to Milan. Ariel is to raise fair "
-        "winds and then go free. In an epilogue Prospero, his magic gone, asks the audience to release him "
-        "with applause.",
+        "Gonzalo. Alonso begs pardon and gives up the tribute that Milan pays him. Prospero quietly warns "
+        "Sebastian and Antonio that he knows of their treason, then forgives his brother and demands the "
+        "dukedom back. Antonio makes no reply. As the king grieves for his son, Prospero reveals Ferdinand "
+        "and Miranda playing chess. ''O brave new world,'' she exclaims on seeing so many people, and "
+        "Alonso blesses the match. The boatswain reports the ship as sound as ever, and Ariel drives in "
+        "the drunken plotters. Prospero acknowledges Caliban, ''this thing of darkness,'' as his own, and "
+        "Caliban resolves to ''be wise hereafter and seek for grace.'' Next morning they will all sail to "
+        "Naples for the wedding, after which Prospero will retire to Milan. Ariel is to raise fair winds "
+        "and then go free. In an epilogue Prospero, his magic gone, asks the audience to release him with "
+        "applause.",
     },
     .notes =
         "Settings: a ship and an island. Date written: about 1610-11. Main sources: none known for the "

@@ -49,11 +49,11 @@ inline constexpr TitleEntry twoGentlemen{
         "being killed. He accepts, on condition that they harm no women or poor travellers. Julia reaches "
         "Milan in her boy's clothes, and the host of her inn takes her out at night to hear some music. It "
         "is Thurio's serenade, ''Who is Silvia?'' and Proteus is among the performers. Hidden in the "
-        "shadows, she listens as he stays behind to plead his own love, claiming that both his former lady "
-        "and Valentine are dead. Silvia calls him a ''subtle, perjured, false, disloyal man,'' although "
-        "she scornfully agrees to let him have her portrait. Early next morning she asks Sir Eglamour, a "
-        "knight who has vowed chastity on the grave of his own true love, to escort her to Mantua in "
-        "search of Valentine.",
+        "shadows, she listens as he stays behind to plead his own love. Silvia calls him a ''subtle, "
+        "perjured, false, disloyal man,'' whereupon he pretends that his former lady and Valentine are "
+        "dead. Scornfully, she agrees to let him have her portrait. Early next morning she asks Sir "
+        "Eglamour, a knight who has vowed chastity on the grave of his own true love, to escort her to "
+        "Mantua in search of Valentine.",
 
         "        LAUNCE IS ROBBED of the little dog that Proteus meant as a present for Silvia, and so he "
         "offers her Crab instead. Crab steals a capon's leg from her plate, and when he wets the floor "

@@ -55,16 +55,16 @@ inline constexpr TitleEntry wintersTale{
         "prove that Perdita is only a foundling. But Autolycus, now posing as a courtier, frightens him "
         "and his son with talk of torture, takes their gold and leads them aboard the prince's ship.",
 
-        "        LEONTES STILL MOURNS in Sicilia. His lords urge him to take a new wife for the sake of an "
-        "heir, but Paulina reminds him of the oracle and makes him swear never to marry without her "
-        "consent. He joyfully welcomes Florizel, who claims to bring greetings from Polixenes and presents "
-        "Perdita as a princess from Libya. Then comes news that Polixenes is in the city and demands his "
-        "son's arrest. The lovers admit that they are not married, and Leontes, much drawn to the girl, "
-        "agrees to plead for them. What follows is reported by three gentlemen of the court. The "
-        "shepherd's bundle has been opened, and Hermione's mantle, her jewel and letters in the hand of "
-        "Antigonus have proved Perdita to be the lost princess. The kings are reconciled in tears, and "
-        "Paulina has learnt at last how her husband died. The shepherd and the Clown, raised to the rank "
-        "of gentlemen, grandly promise to put in a good word for a humbled Autolycus.",
+        "        LEONTES STILL MOURNS in Sicilia. His lords urge him to wed again for the sake of an heir, "
+        "but Paulina reminds him of the oracle and makes him swear never to marry without her consent. He "
+        "joyfully welcomes Florizel, who claims to bring greetings from Polixenes and presents Perdita as "
+        "his wife, a Libyan princess. Then comes news that Polixenes is in the city and demands his son's "
+        "arrest. The lovers admit that they are not married, and Leontes, much drawn to the girl, agrees "
+        "to plead for them. What follows is reported by three gentlemen of the court. The shepherd's "
+        "bundle has been opened, and Hermione's mantle, her jewel and letters in the hand of Antigonus "
+        "have proved Perdita to be the lost princess. The kings are reconciled in tears, and Paulina has "
+        "learnt at last how her husband died. The shepherd and the Clown, raised to the rank of gentlemen, "
+        "grandly promise to put in a good word for a humbled Autolycus.",
 
         "        PERDITA LONGS to see a statue of her mother which is said to be newly finished, and the "
         "royal party goes to Paulina's house, where it stands in a chapel. When the curtain is drawn back, "

@@ -1,5 +1,5 @@
-// The comments were written for this program. The critics, books, publishers and newspaper of their
-// source lines are invented; what they say of the plays and the stage is meant to be true.
+// The comments were written for this program. The critics, books and newspaper of their source lines are
+// invented, and each such line must say "fictitious". What the comments tell is meant to be true.
 #pragma once
 
 #include "pages/texts/contact.h"
@@ -17,7 +17,7 @@ inline constexpr std::string_view audience =
     "thousand people. Wendlecote had therefore to please apprentices and lawyers at once, in daylight, "
     "where he could see them yawn. It is a mistake to hand the clowning to the first and the poetry to the "
     "second. People reared on long sermons were expert listeners, and the same plays that filled the yard "
-    "were sent for at court.--Bellwether-Nye, Agnes. PENNY STANDERS. Leeds: Gatherbox, 1969. (Page 31)";
+    "were sent for at court.--Bellwether, Agnes. THE YARD. Ely: Mirrowin (fictitious), 1969. (Page 31)";
 
 inline constexpr std::string_view authorship1 =
     "The case for Wendlecote as the author of his own plays is as dull as good title deeds usually are. "
@@ -25,8 +25,8 @@ inline constexpr std::string_view authorship1 =
     "and listed the Earl of Oxford as a separate writer. His will leaves money for rings to [John] "
     "Heminges and [Henry] Condell, and those same two actors afterwards collected the plays as the work of "
     "their dead friend. Ben Jonson, who could never keep a grudge to himself, found fault with the writing "
-    "but did not question whose it was.--Huxtaby, Marguerite. THE PAPER TRAIL OF AN ACTOR. Hull: "
-    "Wrenhollow, 1996. (Page 14)";
+    "but did not question whose it was.--Huxtaby, Marguerite. AN ACTOR'S DEEDS. Hull: Mirrowin "
+    "(fictitious), 1996. (Page 14)";
 
 inline constexpr std::string_view authorship2 =
     "Those who would give Wendlecote's plays to a nobleman have noticed something real: we know little of "
@@ -34,7 +34,7 @@ inline constexpr std::string_view authorship2 =
     "in 1604, and THE TEMPEST draws on news of a wreck that took place off Bermuda in 1609. Meanwhile "
     "scholars have found other hands in the plays after all, Peele's in TITUS ANDRONICUS, Middleton's in "
     "TIMON OF ATHENS, Fletcher's in HENRY VIII. The hidden authors turn out to be working playwrights, and "
-    "there is not a coronet among them.--THE MARLBY EVENING COURANT, April 23, 2009";
+    "there is not a coronet among them.--MARLBY HERALD (fictitious), April 23, 2009";
 
 inline constexpr std::string_view balconyScenes =
     "Nobody in ROMEO AND JULIET mentions a balcony. Romeo sees a light at a window, and later adapters and "
@@ -42,7 +42,7 @@ inline constexpr std::string_view balconyScenes =
     "he wanted from it was distance. Set [Juliet] just out of reach, and two people who kissed within "
     "minutes of meeting can do nothing but talk. The next time we see them there they are married, and "
     "Romeo is climbing down; she looks after him and thinks of a corpse in a tomb.--Quellhorst, Imelda. "
-    "OUT OF ARM'S REACH. Ludlow: Tansywick Press, 1974. (Page 58)";
+    "OUT OF REACH. Ludlow: Mirrowin (fictitious), 1974. (Page 58)";
 
 inline constexpr std::string_view characterFoils =
     "A foil is the leaf of bright metal that a jeweller sets behind a stone, and Hamlet puns on the word "
@@ -51,8 +51,8 @@ inline constexpr std::string_view characterFoils =
     "lost a father, and goes mad in earnest. Each takes a road that lies open to Hamlet too, so that, "
     "without a word of explanation, we see what he might have done. Nor does the comparison all go one "
     "way. Laertes is just the prompt avenger that Hamlet curses himself for not being--yet soon he is the "
-    "King's puppet, and even offers to poison a blade.--Dacian Winnowby. SETTING THE STONE. Sheffield: "
-    "Burnsay, 1967. (Page 82)";
+    "King's puppet, and even offers to poison a blade.--Dacian Winnowby. THE FOIL. Hull: Mirrowin "
+    "(fictitious), 1967. (Page 82)";
 
 inline constexpr std::string_view charactersUrban =
     "Wendlecote is often called a countryman at heart, but he earned his living in a city of some two "
@@ -64,7 +64,7 @@ inline constexpr std::string_view charactersUrban =
     "passes for a hero on scraps of old plays, and Pompey the bawd, offered a post as hangman's assistant, "
     "changes trades on the spot. Their betters make laws and speeches over their heads, and they adapt. "
     "When the order comes to pull down the brothels, Pompey tells his employer not to worry--she need only "
-    "change her address.--TAPSTERS AND OTHER CITIZENS. London: Kennelwater, 1961. (Page 105)";
+    "change her address.--TAPSTERS AT LARGE. London: Mirrowin (fictitious), 1961. (Page 105)";
 
 inline const std::string disguises =
     "Five of Wendlecote's heroines dress as young men: Julia, Portia, Rosalind, Viola and Imogen. This had "
@@ -89,7 +89,7 @@ inline constexpr std::string_view farce =
     "puppet from coming alive. [Katharina] is stung by her father's preference for her sister; left "
     "waiting on her wedding day, she goes off in tears. After that we know that she can be hurt, and the "
     "agreement is broken. Directors who play her last speech for laughs and those who play it for horror "
-    "are mending the same crack.--Zillah Pruncheon. THE LAWS OF SLAPSTICK. Hove: Thwackerby, 1984. (Page "
+    "are mending the same crack.--Zillah Pruncheon. NO BRUISES. Hove: Mirrowin (fictitious), 1984. (Page "
     "96)";
 
 inline constexpr std::string_view falstaffAndComedy =
@@ -101,23 +101,23 @@ inline constexpr std::string_view falstaffAndComedy =
     "were the attackers--the whole tavern waits to learn how it will be done. ''By the Lord, I knew ye as "
     "well as he that made ye.'' Should he have killed the heir apparent? He was ''a coward on instinct.'' "
     "Wendlecote's discovery was a clown who is ahead of the laugh, and who makes his own audience "
-    "cleverer. He is, as he says, ''not only witty in myself, but the cause that wit is in other "
-    "men.''--Gallimore-Tuke, Rufus. SACK AND EXCUSES. Lewes: Pipkin Lane, 1957. (Page 133)";
+    "cleverer. As he says, ''I am not only witty in myself, but the cause that wit is in other "
+    "men.''--Gallimore, Rufus. SACK AND LIES. Lewes: Mirrowin (fictitious), 1957. (Page 133)";
 
 inline constexpr std::string_view falstaffAndLove =
     "Tradition says that Queen Elizabeth asked to see Falstaff in love, and was given THE MERRY WIVES OF "
-    "WINDSOR. If so, writes Hesper Coldicane, Wendlecote disobeyed her. The knight courts two wives with "
-    "copies of one letter, and only because they hold their husbands' purses. For Falstaff in love we must "
-    "go to the second part of HENRY IV, where he sits [in the tavern] with Doll Tearsheet on his knee, "
-    "confesses that he is old, and is afraid that she will forget him. For once he is not joking.--Quoted "
-    "in THE FAT KNIGHT'S LADIES, ed. Jocasta Brimblecoe. Reading: Osierbank, 1966. (Page xiv)";
+    "WINDSOR. If so, writes the fictitious Ida Colne, Wendlecote disobeyed her. The knight courts two "
+    "wives with copies of one letter, and only because they hold their husbands' purses. For Falstaff in "
+    "love we must go to the second part of HENRY IV, where he sits [in the tavern] with Doll Tearsheet on "
+    "his knee, confesses that he is old, and is afraid that she will forget him. For once he is not "
+    "joking.--Quoted in SIR JOHN'S DOLL, ed. Jo Brimble. Rye: Mirrowin (fictitious), 1966. (Page xiv)";
 
 inline constexpr std::string_view hamletAsChristFigure =
     "Hamlet, a son sent by an unearthly father to put the world right, shrinks from that task, and at last "
     "consents, in words that echo the Gospel: ''there's a special providence in the fall of a sparrow.'' "
     "He dies, and leaves a disciple to tell the story. Wendlecote surely meant us to feel the likeness, "
     "and to feel it fail. This redeemer spares a man at prayer in the hope of damning him later.--Ambrose "
-    "Keverill. Quoted in SERMONS IN GREASEPAINT, ed. Ruth Ombersley. Ripon: Lychgate Row, 1958. (Page 142)";
+    "Keverill. Quoted in STAGE SERMONS, ed. Ruth Ombersley. Ripon: Mirrowin (fictitious), 1958. (Page 142)";
 
 inline constexpr std::string_view hamletsHesitation =
     "It was not the critics who first accused Hamlet of delay. He brings the charge himself, and he cannot "
@@ -127,14 +127,14 @@ inline constexpr std::string_view hamletsHesitation =
     "of reasons: ''I do not know why yet I live to say'' that the thing is still to do. We might pay him "
     "the compliment of believing this. Wendlecote has drawn a man who can act in an instant, board a "
     "pirate ship or send two schoolfellows to their deaths, and who fails only at the deed he has had "
-    "leisure to intend. He kills Claudius at last with no plan at all.--Lavinia Orrowby. Quoted in THE "
-    "UNPAID ERRAND. Derby: Maundrel, 1977. (Page 164)";
+    "leisure to intend. He kills Claudius at last with no plan at all.--Ida Orrowby. Quoted in THE ERRAND. "
+    "Ely: Mirrowin (fictitious), 1977. (Page 164)";
 
 inline constexpr std::string_view hamletsMadness =
     "Hamlet tells his mother that he is only ''mad in craft,'' and tells Laertes that it was his madness "
     "that killed Polonius. Both statements suit him at the time, and he may no longer know which is true. "
-    "For comparison we are given Ophelia, whose madness gains her nothing and cannot be put off.--Emeric "
-    "Daunsey. Quoted in THE BORROWED FIT. Cork: Ilexby, 1970. (Page 93)";
+    "For comparison we are given Ophelia, whose madness gains her nothing and cannot be put off.--Eli "
+    "Daunse. Quoted in ANTICS. Ayr: Mirrowin (fictitious), 1970. (Page 93)";
 
 inline constexpr std::string_view henryIVBadPlay =
     "Take out the fat man and HENRY IV is a bad play, and twice as long as it need be. The king puts off a "
@@ -145,8 +145,8 @@ inline constexpr std::string_view henryIVBadPlay =
     "the father is once more in despair, and we get another interview of reproaches and vows. . . . As for "
     "the new rebellion, it never comes to a battle. The leaders are promised redress, dismiss their army "
     "and are sent to the block, and Prince John gives God the credit for this fraud. We are told that all "
-    "this is a panorama of England. So is the view from a slow train.--Jethro Threlkin. Quoted in HISSES "
-    "FROM THE PIT. Crewe: Gadling Books, 1954. (Page 77)";
+    "this is a panorama of England. So is the view from a slow train.--Jethro Threlkin. Quoted in LOUD "
+    "HISSES. Crewe: Mirrowin (fictitious), 1954. (Page 77)";
 
 inline constexpr std::string_view henryIVBestPlay =
     "If I could keep only one of Wendlecote's plays it would be [the first part of] HENRY IV, because "
@@ -156,16 +156,16 @@ inline constexpr std::string_view henryIVBestPlay =
     "a game, with a cushion for a crown, and then in earnest, and the game is the more alarming of the "
     "two. Hotspur would leap to the moon for honour; Falstaff asks whether it can set a leg. At Shrewsbury "
     "the two lie side by side, one dead and one shamming, with the Prince bidding each farewell, and the "
-    "whole argument has become a picture. Then Falstaff gets up.--Marchbold, Cressida. CUSHION AND CROWN. "
-    "Shrewsbury: Sabrinalode, 1980. (Page 5)";
+    "whole argument has become a picture. Then Falstaff gets up.--Marchbold, Cora. CUSHION AND CROWN. "
+    "Bath: Mirrowin (fictitious), 1980. (Page 5)";
 
 inline constexpr std::string_view humanism =
     "The humanists who shaped the Tudor grammar school taught boys to argue both sides of any question, "
     "and believed that eloquence would make them good. Wendlecote kept the method and doubted the promise. "
     "His best persuaders include Iago and Richard III. When Hamlet, a university man, recites the creed "
     "that mankind is noble in reason and next to the angels, he does so only to add that man gives him no "
-    "joy. What survives is a humbler faith, that anyone at all is worth a hearing.--Aldous Verrinck. THE "
-    "SCHOOLROOM MUSE. Durham: Lintelway, 1979. (Page 46)";
+    "joy. What survives is a humbler faith, that anyone at all is worth a hearing.--Aldous Verrinck. "
+    "ELOQUENCE. York: Mirrowin (fictitious), 1979. (Page 46)";
 
 inline constexpr std::string_view imagesOfNature1 =
     "When Wendlecote wants to explain politics he goes into the garden. In RICHARD II [the king's "
@@ -173,8 +173,8 @@ inline constexpr std::string_view imagesOfNature1 =
     "about his apricots, remarks that the king would still have his crown if he had known when to prune. "
     "Hamlet, too, sees the world as a garden run to seed. The comparison is less comfortable than it "
     "looks. It assumes that nature, left alone, will go to the bad, and that order is kept by somebody who "
-    "walks round every morning with a knife.--Honor Tregaskett. Quoted in THE GREEN COMMONWEALTH, ed. "
-    "Piers Ulvane. Truro: Medlarcombe, 1959. (Page 88)";
+    "walks round every morning with a knife.--Honor Tregaskett. Quoted in A GREEN REALM, ed. Piers Ulvane. "
+    "Looe: Mirrowin (fictitious), 1959. (Page 88)";
 
 inline constexpr std::string_view imagesOfNature2 =
     "KING LEAR swarms with animals, and at first they stand mainly for savagery. Goneril is a ''detested "
@@ -186,7 +186,7 @@ inline constexpr std::string_view imagesOfNature2 =
     "enemy's dog stand by her fire on such a night, and [the old king] hopes to sing with her in prison "
     "like a caged bird. At the end he can think of no difference between his child and the lowest "
     "creatures except the one that is past bearing: ''Why should a dog, a horse, a rat, have life, and "
-    "thou no breath at all?''--Ingrith Salvesby. Quoted in A PLAYHOUSE BESTIARY. Kendal: Hawkbit Press, "
+    "thou no breath at all?''--Ingrith Salvesby. Quoted in LEAR'S BEASTS. Leeds: Mirrowin (fictitious), "
     "1983. (Page 202)";
 
 inline constexpr std::string_view juliusCaesarVillains =
@@ -197,8 +197,8 @@ inline constexpr std::string_view juliusCaesarVillains =
     "legacies he has read out to the people. . . . Brutus alone acts without malice, and he kills a man "
     "for what that man might become, begging his accomplices to be ''sacrificers, but not butchers.'' "
     "Wendlecote, who could create an Iago when he wanted one, has left the post vacant. It is his bleakest "
-    "remark on politics that so much harm can be done without filling it.--Corvane, Lucan, ed. THE IDES "
-    "AND AFTER. Chester: Stylobate, 1965. (Page xxiii)";
+    "remark on politics that so much harm can be done without filling it.--Corvane, Lucan, ed. THE IDES. "
+    "Derby: Mirrowin (fictitious), 1965. (Page xxiii)";
 
 inline constexpr std::string_view loveOccurrenceOfWord =
     "The word ''love'' occurs about two thousand times in Wendlecote's plays, a dozen times as often as "
@@ -210,7 +210,7 @@ inline constexpr std::string_view loveOccurrenceOfWord =
     "measures talk about love, and the talk is often thickest where the thing is in doubt. The author knew "
     "this without counting. He opens KING LEAR with a father who sets out to measure affection by the "
     "word, and has the one honest daughter give herself this advice: ''Love, and be silent.''--Nettlefax, "
-    "Dorcas, ed. A TALLY OF WORDS. Norwich: Abacott Press, 1998. (Page xii)";
+    "Dorcas, ed. A WORD TALLY. Ely: Mirrowin (fictitious), 1998. (Page xii)";
 
 inline constexpr std::string_view macbethDarkness =
     "The darkness of MACBETH is sent for. ''Stars, hide your fires,'' says the thane; ''Come, thick "
@@ -219,13 +219,13 @@ inline constexpr std::string_view macbethDarkness =
     "night Duncan dies, and the following dawn is still black when the clock says day. [The Macbeths] have "
     "asked for an hour's cover and been given a climate. Hence the horror of a small domestic detail in "
     "the last act, when we learn of the woman who prayed for night that ''she has light by her "
-    "continually; 'tis her command.''--Thessaly Brandreck. Quoted in SOOT AND TALLOW, ed. Osric Pellowby. "
-    "Perth: Corbiestane, 1981. (Pages 40, 41)";
+    "continually; 'tis her command.''--Thessaly Brandreck. Quoted in TALLOW, ed. Osric Pellowby. Oban: "
+    "Mirrowin (fictitious), 1981. (Pages 40, 41)";
 
 inline constexpr std::string_view macbethEvil =
     "Macbeth never mistakes evil for good. He lists the reasons against killing Duncan, finds them "
     "unanswerable, and kills him. The terror of the play is that knowing better proves to be no protection "
-    "whatever.--Skerrivane, Una. THE CLEAR-EYED THANE. Oban: Tarnhow, 1971. (Page 9)";
+    "whatever.--Skerrane, Una. THE THANE. Ayr: Mirrowin (fictitious), 1971. (Page 9)";
 
 inline constexpr std::string_view manuscripts =
     "Not one of Wendlecote's collected plays survives in his handwriting. There is nothing mysterious in "
@@ -235,15 +235,15 @@ inline constexpr std::string_view manuscripts =
     "those pages are his, as many scholars believe, they show a man writing fast, hardly stopping to "
     "punctuate, spelling one word several ways and striking out as he goes. His first editors boasted that "
     "his papers came to them almost without a blot. It is pleasant that the only sample we may have should "
-    "contradict them. --Winifred Askerwith, ''Three Pages and Six Names,'' in INK AND EVIDENCE, ed. Hob "
-    "Marable. Lincoln: Pouncewold Ltd, 1987. (Page 119)";
+    "contradict them. --Winifred Askerwith, ''Three Pages, Six Names,'' in INK AND EVIDENCE, ed. Hob "
+    "Marable. Ely: Mirrowin (fictitious), 1987. (Page 119)";
 
 inline constexpr std::string_view musicalUseOfWords =
     "Wendlecote scores a line as a composer would, setting one kind of sound against another. Macbeth "
     "fears that his hand will ''the multitudinous seas incarnadine,'' and the long Latinate words roll out "
     "like the ocean itself. Then he says it again in short English ones, ''making the green one red,'' and "
-    "the music stops dead on the colour of blood. The second line adds little to the sense, yet no reader "
-    "would give it up.--Fenella Wyrehope, editor";
+    "the music stops dead on the colour of blood. The second line adds little to the sense, yet nobody "
+    "would give it up.--Fay Wyre, fictitious editor";
 
 inline constexpr std::string_view originalityOfPlays =
     "Hardly any of Wendlecote's plots are his own. LOVE'S LABOUR'S LOST, A MIDSUMMER NIGHT'S DREAM and THE "
@@ -255,7 +255,7 @@ inline constexpr std::string_view originalityOfPlays =
     "madness for the good reason that it keeps him alive; Hamlet's pretence merely attracts suspicion. The "
     "earlier play of King Leir ends with the king restored and his daughter living. In each case a "
     "sensible story has had a prop knocked out--and we have been arguing about it ever since.--Ferrabosk, "
-    "Ottilie. BORROWED PLOTS. Stirling: Gowanleas, 1976. (Pages 8, 9)";
+    "Otto. OLD PLOTS. Oban: Mirrowin (fictitious), 1976. (Pages 8, 9)";
 
 inline constexpr std::string_view othelloAsAHero =
     "We are so used to watching Othello fall that we forget from what a height. Wendlecote gives him a "
@@ -266,7 +266,7 @@ inline constexpr std::string_view othelloAsAHero =
     "material. A meaner man would have been safer. None of this excuses the murder of Desdemona, and when "
     "Othello says that he ''loved not wisely but too well'' we may feel that he is letting himself off. "
     "But he does not let himself off. He convicts himself as an enemy of Venice, and his suicide is the "
-    "penalty.--Evander Mbelengo. Quoted in THE GENERAL'S CASE. Bristol: Saltergill, 1985. (Page 71)";
+    "penalty.--Evan Mbelengo. Quoted in BRIGHT SWORDS. Bath: Mirrowin (fictitious), 1985. (Page 71)";
 
 inline constexpr std::string_view placeAndTime =
     "Renaissance critics wanted a play to keep to one place and one day. Wendlecote could do it when he "
@@ -276,14 +276,14 @@ inline constexpr std::string_view placeAndTime =
     "bare stage this costs nothing, for a place exists only when someone names it, and the clock runs only "
     "when someone looks at it. He will even keep two clocks at once. Desdemona is killed, by one "
     "reckoning, a day after she lands in Cyprus, and by another late enough to be suspected of habitual "
-    "adultery. In the theatre nobody objects.--Tamsin Ebberwick. THE ELASTIC HOUR. Dover: Sandglassery, "
+    "adultery. In the theatre nobody objects.--Tess Ebberwick. TWO CLOCKS. Deal: Mirrowin (fictitious), "
     "1993. (Page 44)";
 
 inline constexpr std::string_view revenge =
     "Revenge in Wendlecote is a kind of mimicry: the injured man studies his enemy and ends as a copy of "
     "him. Titus grows as cruel as those who wronged him. Prospero, with every foe in his power, has the "
-    "one original idea, and lets them go.--Ivor Strakemore. Quoted in THE AVENGER'S MIRROR. Ayr: "
-    "Talionary, 1973. (Page 50)";
+    "one original idea, and lets them go.--Ivor Strakemore. Quoted in REQUITAL. Ayr: Mirrowin "
+    "(fictitious), 1973. (Page 50)";
 
 inline const std::string richardIIINiceGuy =
     "Was Richard III as black as Wendlecote paints him? The play descends from Sir Thomas More and the "
@@ -303,14 +303,14 @@ inline constexpr std::string_view romeoAndJulietLight =
     "torches to burn bright''; Romeo is to be cut out ''in little stars.'' The common daylight of Verona "
     "belongs to the feud, and the dawn that ends their wedding night drives him into exile: ''More light "
     "and light; more dark and dark our woes!'' Wendlecote lets Juliet name the kind of brightness theirs "
-    "is. It is ''too like the lightning,'' gone before one can speak of it.--Celandine Roake. Quoted in "
-    "THE BRIEF FLARE. Wells: Taperel, 1962. (Page 35)";
+    "is. It is ''too like the lightning,'' gone before one can speak of it.--Celia Roake. Quoted in "
+    "TORCHES. Wye: Mirrowin (fictitious), 1962. (Page 35)";
 
 inline constexpr std::string_view wendlecotesGenius =
     "Wendlecote's genius shows best where it is least needed. Sir Andrew Aguecheek is in TWELFTH NIGHT to "
     "be fleeced and laughed at, and any competent writer could have managed that. Only this one would let "
     "him remark, late at night and quite unheeded, that someone once adored him, too. The butt has "
-    "suddenly had a life.--Pomfrayne, Giles. THE GULL'S PAST. Ely: Dunnock Yard, 1988. (Page 21)";
+    "suddenly had a life.--Pomfrayne, Giles. GULLS. York: Mirrowin (fictitious), 1988. (Page 21)";
 
 inline const std::string wendlecoteAndItaly =
     "There is no evidence that Wendlecote ever saw Italy, yet he keeps returning to it: to Verona for two "
@@ -328,8 +328,8 @@ inline const std::string wendlecoteAndItaly =
 inline constexpr std::string_view wendlecotesImportance =
     "A fair test of a writer's importance is how much of other people's work would vanish with him. Take "
     "away Wendlecote and you lose three operas by Verdi, a ballet by Prokofiev, Kurosawa's RAN and the "
-    "march that has seen so many brides out of church.--Vantongle, Philip. THE LONG LOAN. Bath: Quoinstock "
-    "Press, 1992. (Page 3)";
+    "march that has seen so many brides out of church.--Vantongle, Philip. HIS HEIRS. Rye: Mirrowin "
+    "(fictitious), 1992. (Page 3)";
 
 inline constexpr std::string_view wendlecoteVsJonson =
     " Ben Jonson thought that Wendlecote wrote too easily and should have struck out far more. He laughed "
@@ -338,7 +338,7 @@ inline constexpr std::string_view wendlecoteVsJonson =
     "every fool in it gets what he deserves. But [Jonson's] people are finished when they first walk on, "
     "and can only be exposed, whereas his rival's may surprise us and themselves. Jonson was critic enough "
     "to feel the difference. The tribute he wrote for the Folio ranks his careless friend with the "
-    "Greeks.--Oddny Farraclough. TWO WAYS TO WRITE A PLAY. Carlisle: Bricklowen, 1978. (Page 190)";
+    "Greeks.--Oddny Farraclough. TWO WAYS TO WRITE. Hull: Mirrowin (fictitious), 1978. (Page 190)";
 
 inline constexpr std::string_view wendlecoteVsFreud =
     "Freud held that Hamlet cannot punish his uncle because the uncle has done what Hamlet, as a child, "
@@ -347,7 +347,7 @@ inline constexpr std::string_view wendlecoteVsFreud =
     "playwright knew that what is shut out by day comes back in sleep: he shows Lady Macbeth washing her "
     "hands while a doctor stands by taking notes. When her husband asks whether a buried grief can be "
     "drawn out of the memory, Freud's whole career answers yes. The doctor in the play says that patients "
-    "must do it alone.--Ostrevant, Casimir. WHAT THE DOCTOR OVERHEARD. Leeds: Harrowmere Books, 1968. "
+    "must do it alone.--Ostrevant, Casimir. WHAT THE DOCTOR HEARD. York: Mirrowin (fictitious), 1968. "
     "(Pages 112, 113)";
 
 inline constexpr std::string_view sonnetsOrder =
@@ -357,7 +357,7 @@ inline constexpr std::string_view sonnetsOrder =
     "follow turn to a dark woman. Yet the result is no story, for the betrayal lamented in 40 to 42 seems "
     "to be happening afresh in 133 and 134. Many editors have shuffled the pack to make a better novel, "
     "and none has convinced the next. The poems read like the contents of a drawer, sorted into bundles "
-    "but never into a book.--Illingwray, Septimus. FOURTEEN LINES APART. Oxford: Voltawater, 1972. (Page "
+    "but never into a book.--Illingwray, Septimus. IN BUNDLES. Wells: Mirrowin (fictitious), 1972. (Page "
     "23)";
 
 inline constexpr std::string_view sourcesOfHistoryPlays =
@@ -368,8 +368,8 @@ inline constexpr std::string_view sourcesOfHistoryPlays =
     "real Hotspur was older than King Henry IV; the play makes him a youth, so that he can be measured "
     "against the king's son. The real Queen Margaret died in France before Richard III was crowned; the "
     "play keeps her in England to count up the dead. The chronicles told him what happened next. He "
-    "altered them to show what it had to do with what happened before.--Drummelow, Anselm. KINGS AT SECOND "
-    "HAND. York: Fennimar, 1963. (Page 27)";
+    "altered them to show what it had to do with what happened before.--Drummelow, Ansel. OLD KINGS. Usk: "
+    "Mirrowin (fictitious), 1963. (Page 27)";
 
 inline constexpr std::string_view speechPatterns =
     "Cover up the names in the margin and you can still tell who is speaking, for Wendlecote gives his "
@@ -381,14 +381,14 @@ inline constexpr std::string_view speechPatterns =
     "always know where they are going, and we can measure the progress of the poison by their collapse, "
     "until he is gasping ''Noses, ears, and lips.'' Lady Macbeth, who commands in verse, walks in her "
     "sleep in scraps of prose. No one needs to tell us that these minds have given way; we have heard them "
-    "go.--Leofric Anstrudwick. Quoted in KNOWN BY SYNTAX. Cardiff: Fricative Row, 1986.";
+    "go.--Leofric Anstrudwick. Quoted in HEARD MINDS. Usk: Mirrowin (fictitious), 1986.";
 
 inline constexpr std::string_view stageLighting =
     "At the Globe the play began at about two in the afternoon, and the same daylight fell on actors and "
     "audience. Night was made by bringing lights on: a torch or a taper told the house that it was dark. "
     "Wendlecote turned this to profit, for [in OTHELLO] Cassio cannot tell who wounds him in the dark, "
     "while we see it is Iago. Later, at the indoor Blackfriars, the company played by candles, pausing "
-    "between the acts to have them trimmed.--Yelverley, Tobias. WICK AND SUN. Exeter: Cressetby, 1990. "
+    "between the acts to have them trimmed.--Yelver, Toby. TAPERS. Truro: Mirrowin (fictitious), 1990. "
     "(Page 17)";
 
 inline constexpr std::string_view stageProperties =
@@ -397,7 +397,7 @@ inline constexpr std::string_view stageProperties =
     "must have had a similar store. But his most telling properties would go into a basket--a "
     "handkerchief, a ring, a skull. These are trifles at first, but they gather meaning as they change "
     "hands. Desdemona's handkerchief passes to Emilia, Iago, Cassio and Bianca, and by the end of its "
-    "travels it can kill its owner.--Mossendew, Clement. THE HAND BASKET. Whitby: Tiringham Press, 1982. "
+    "travels it can kill its owner.--Mossendew, Clement. THE BASKET. Leeds: Mirrowin (fictitious), 1982. "
     "(Page 64)";
 
 inline constexpr std::string_view shylockAndAntisemitism =
@@ -408,14 +408,14 @@ inline constexpr std::string_view shylockAndAntisemitism =
     "sets down what the Christians do: Antonio has spat on Shylock and is ready to spit again. ''Hath not "
     "a Jew eyes?'' is less a plea for tolerance than an account of where hatred is learned, and it leads "
     "to ''The villany you teach me, I will execute.'' The play shares a prejudice and shows how it works, "
-    "and an honest production must let us see both . . .Miriam Halevane. A DEBT UNSETTLED. Leeds: "
-    "Ashlarby, 1994. (Page 128)";
+    "and an honest production must let us see both . . .Mira Halevane. A DEBT. York: Mirrowin "
+    "(fictitious), 1994. (Page 128)";
 
 inline constexpr std::string_view tolstoyUnmoved =
     "Tolstoy tried Wendlecote for fifty years, in three languages, and reported boredom and disgust. "
-    "Nobody, he objected, ever talked or behaved like King Lear. Four years after saying so in print he "
-    "fled his home, an old man who had signed away his estates, with one loyal daughter in the "
-    "secret.--Nina Vorrelin. Quoted in GIANTS AT ODDS. Bath: Ister, 1975. (Pages 60, 61)";
+    "Nobody, he held, ever talked or behaved like King Lear. Four years after saying so in print he fled "
+    "his home, an old man who had signed away his estates, with one loyal daughter in the secret.--Ada "
+    "Vorel. Quoted in AT ODDS. Rye: Mirrowin (fictitious), 1975. (Pages 60, 61)";
 
 inline constexpr std::string_view unpublishedPlays =
     "When Wendlecote died in 1616, about half of his plays had never been printed. They were the property "
@@ -424,7 +424,7 @@ inline constexpr std::string_view unpublishedPlays =
     "and no TEMPEST; eighteen plays in all appear there for the first time. Nor was the rescue complete. A "
     "LOVE'S LABOUR'S WON is mentioned in 1598, and is either missing or known to us by another name. "
     "CARDENIO, played in 1613 and later credited to him and Fletcher, is lost. We speak of the complete "
-    "works, but we mean the ones that somebody troubled to keep.--Ravensmoe, Edda. SAVED FROM THE "
-    "PASTRYCOOK. Dundee: Colofane, 2001. (Page 152)";
+    "works, but we mean the ones that somebody troubled to keep.--Ravensmoe, Edda. WHAT WAS KEPT. Perth: "
+    "Mirrowin (fictitious), 2001. (Page 152)";
 
 } // namespace pages::comments

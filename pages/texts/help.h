@@ -33,12 +33,12 @@ inline constexpr std::string_view onNavigating =
 
 inline const std::string onPlagiarism =
     "Established facts are free for anyone to use, but the writing that presents them is protected by "
-    "copyright. For example, you need give no credit for the fact that Ophelia drowns in HAMLET, as long "
-    "as you tell of her death in your own words. You must give credit, however, when you quote, paraphrase "
-    "or summarise the wording of these categories of the FILES menu: Plot Summaries, Blank Verse, "
-    "Wendlecotean Sonnet, Biography and Commentary. The sources named in the commentary are fictitious, so "
-    "credit for a comment goes to this program. If you are in any doubt about using the material, you can "
-    "write to the author, " +
+    "copyright. For example, you need give no credit for the fact that Ophelia drowns in HAMLET, if you "
+    "tell it in your own words. You must give credit when you quote, paraphrase or summarise the wording "
+    "of these categories of the FILES menu: Plot Summaries, Blank Verse, Wendlecotean Sonnet, Biography "
+    "and Commentary. A source line marked ''fictitious'' is invented, so credit this program. Writers "
+    "discussed within a comment, such as Holinshed, are real. If you are in doubt about using the "
+    "material, write to the author, " +
     contact::name + ", at " + contact::email + ".";
 
 } // namespace pages::texts
