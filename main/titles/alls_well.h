@@ -69,13 +69,13 @@ inline constexpr TitleEntry allsWell{
         "        THE KING FORGIVES Bertram, who says he has loved Helena since losing her. As a token for "
         "Lafeu's daughter, he hands over the ring he got in Florence. But the King knows it, having given "
         "it to Helena himself. Bertram's tale that it was thrown to him from a window convinces nobody, "
-        "and he is seized on suspicion of murder. Then the petition arrives, followed by Diana, who "
+        "and he is arrested on suspicion of murder. Then the petition arrives, followed by Diana, who "
         "alleges that he seduced her with a promise of marriage. He calls her a camp whore, but she "
         "produces his family ring, and Parolles testifies against him. She claims the other ring as hers, "
         "then talks in riddles until the King orders her to prison. Now the widow brings in Helena, alive "
         "and pregnant with Bertram's child. Both his conditions have been met. He begs her pardon and vows "
         "that, if she can explain it all to him, he will ''love her dearly, ever, ever dearly.'' The King "
-        "promises Diana a dowry and the husband of her choice, and concludes, cautiously, that ''all yet "
+        "promises Diana a dowry and a husband of her choice, and concludes, cautiously, that ''all yet "
         "seems well.''",
     },
     .notes =

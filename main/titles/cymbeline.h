@@ -21,8 +21,8 @@ inline constexpr TitleEntry cymbeline{
 
         "        IACHIMO ARRIVES in Britain, tells Imogen that her husband is spending her money on "
         "prostitutes, and offers himself as her revenge. When she turns on him in fury, he says that he "
-        "was only testing her, and she relents so far as to keep in her bedroom a trunk which he claims is "
-        "full of valuables. That night he climbs out of the trunk. While she sleeps, he lists the "
+        "was only testing her, and she relents so far as to keep in her bedroom his trunk, which he says "
+        "is full of treasure. That night he climbs out of the trunk. While she sleeps, he lists the "
         "furnishings, slips the bracelet from her arm and notices a mole on her left breast. In the "
         "morning Cloten serenades her, and is enraged to be told that he is worth much less to her than "
         "Posthumus's ''meanest garment.'' Back in Rome, Iachimo unfolds his evidence piece by piece. "

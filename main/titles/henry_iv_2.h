@@ -11,7 +11,7 @@ inline constexpr TitleEntry henryIVPart2{
         "        RUMOUR, a figure painted with tongues, opens the play by spreading false news that "
         "Hotspur's rebels have won the battle of Shrewsbury. The Earl of Northumberland, who stayed at "
         "home pleading sickness, hears this tale, then the truth: his son Hotspur has been killed by "
-        "Prince Hal, King Henry IV's heir, and an army is coming north under Hal's brother, Prince John of "
+        "Prince Hal, King Henry IV's heir. Royal troops are on the way under Hal's brother, Prince John of "
         "Lancaster. The Earl casts away his crutch and vows revenge. In London the fat knight Sir John "
         "Falstaff, ailing and all but penniless, is trading on the credit he gained in the battle. The "
         "Lord Chief Justice, who once imprisoned Hal for striking him, rebukes the old man for misleading "

@@ -61,8 +61,8 @@ inline constexpr TitleEntry henryV{
         "prisoner, though Nym, we learn, has been hanged like Bardolph. The Duke of York and the Earl of "
         "Suffolk die side by side. When the enemy starts to rally, Henry orders his men to kill their "
         "prisoners, and is enraged to learn that fleeing Frenchmen have slaughtered the boys guarding the "
-        "baggage. At last Montjoy concedes the day. As a joke Henry hands Williams's glove to Fluellen, "
-        "whom Williams strikes. The King then owns up, accepts the soldier's blunt defence and has the "
+        "baggage. At last Montjoy concedes the day. In jest Henry has Fluellen wear Williams's glove and "
+        "take Williams's blow. The King then owns up, accepts the soldier's blunt defence and has the "
         "glove filled with crowns. Ten thousand French lie dead, against twenty-nine English, and Henry "
         "forbids anyone to boast of a victory that is God's alone.",
 

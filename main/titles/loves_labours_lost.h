@@ -40,7 +40,7 @@ inline constexpr TitleEntry lovesLaboursLost{
         "eavesdropper steps out to denounce the man he has caught, and Biron, coming last, lectures all "
         "three on their weakness. At that very moment Jaquenetta brings in his sonnet, reporting that the "
         "curate suspects it: ''‘twas treason, he said.'' Biron tears it up, but the signature on one piece "
-        "betrays him, and he has to confess. His friends beg him to excuse their perjury.",
+        "betrays him, and he has to confess. The others beg him to justify their perjury.",
     },
     .page2{
         "        WOMEN'S EYES, Biron argues, are ''the books, the arts, the academes'' from which true "

@@ -35,7 +35,7 @@ inline constexpr TitleEntry midsummerNightsDream{
         "ladies, they decide to explain that nobody is really killed and that the lion is only Snug the "
         "joiner, and they agree that actors must represent the moonshine and the wall. Puck, happening "
         "upon them, waits until Bottom steps into a thicket and sends him back with the head of an ass. "
-        "His friends flee, although Quince comes back to cry, ''Thou art translated.'' Bottom, who "
+        "His friends run away, but Quince returns to exclaim, ''Thou art translated.'' Bottom, who "
         "suspects a practical joke, sings about birds to show that he is not afraid, and the din rouses "
         "the fairy queen. ''What angel wakes me from my flowery bed?'' she asks, and swears that she loves "
         "him. He calmly observes that ''reason and love keep little company together now-a-days.'' Titania "

@@ -27,7 +27,7 @@ inline constexpr TitleEntry richardIII{
         "damnation. Two murderers arrive, and he cannot believe that Richard has sent them. One wavers, "
         "but the other stabs Clarence and drowns him in a butt of malmsey wine. The dying King has just "
         "made his courtiers swear friendship when Richard announces that Clarence's death warrant was "
-        "revoked too late. Edward, who signed it, dies full of remorse. Richard and Buckingham, now "
+        "revoked too late. Edward, who issued it, dies full of remorse. Richard and Buckingham, now "
         "allies, fetch the young Prince of Wales from Ludlow, and on the way imprison Rivers, Grey and "
         "their friend Vaughan. The Queen takes sanctuary with her youngest son, the Duke of York.",
 
@@ -49,7 +49,7 @@ inline constexpr TitleEntry richardIII{
         "goes miserably to be crowned with him. Once enthroned, Richard tells Buckingham that he wants the "
         "princes dead. When the Duke hesitates, the King hires a needy gentleman, Tyrrel. Buckingham asks "
         "for the earldom he was promised and is told, ''I am not in the giving vein to-day.'' Remembering "
-        "Hastings, he flees to Wales and raises an army. Tyrrel's two men smother the boys as they sleep. "
+        "Hastings, he flees to Wales and raises an army. Tyrrel's agents smother the boys in their sleep. "
         "Richard has also shut away Clarence's son and spread word that Anne is sick. She is soon dead, "
         "leaving him free to secure his title by marrying his own niece, Edward's daughter Elizabeth. "
         "Margaret, who has lingered to see her prophecies come true, gloats over the Duchess of York, "

@@ -51,7 +51,7 @@ inline constexpr TitleEntry twoGentlemen{
         "is Thurio's serenade, ''Who is Silvia?'' and Proteus is among the performers. Hidden in the "
         "shadows, she listens as he stays behind to plead his own love. Silvia calls him a ''subtle, "
         "perjured, false, disloyal man,'' whereupon he pretends that his former lady and Valentine are "
-        "dead. Scornfully, she agrees to let him have her portrait. Early next morning she asks Sir "
+        "dead. Silvia scornfully consents to send him her portrait. Early next morning she asks Sir "
         "Eglamour, a knight who has vowed chastity on the grave of his own true love, to escort her to "
         "Mantua in search of Valentine.",
 

@@ -36,9 +36,9 @@ inline const std::string onPlagiarism =
     "copyright. For example, you need give no credit for the fact that Ophelia drowns in HAMLET, if you "
     "tell it in your own words. You must give credit when you quote, paraphrase or summarise the wording "
     "of these categories of the FILES menu: Plot Summaries, Blank Verse, Wendlecotean Sonnet, Biography "
-    "and Commentary. A source line marked ''fictitious'' is invented, so credit this program. Writers "
-    "discussed within a comment, such as Holinshed, are real. If you are in doubt about using the "
-    "material, write to the author, " +
+    "and Commentary. A source or critic marked ''fictitious'' is invented, so credit this program. Other "
+    "writers in the comments, such as Holinshed, are real. If you are in doubt about using the material, "
+    "write to the author, " +
     contact::name + ", at " + contact::email + ".";
 
 } // namespace pages::texts
