@@ -35,10 +35,7 @@ placed_at() {
     measure
     [[ "$((left * 15)) $(((top + menu_bar) * 15)) $((width * 15)) $(((height - menu_bar) * 15))" == "$*" ]]
 }
-click_at() {
-    local button=${3:-1}
-    xdotool mousemove --window "$(xdotool getactivewindow)" $(($1 / 15)) $(($2 / 15 + menu_bar)) click "$button"
-}
+point_at() { xdotool mousemove --window "$(xdotool getactivewindow)" $(($1 / 15)) $(($2 / 15 + menu_bar)); }
 
 # Chooses the entry that stands so many places below the first in the Files menu.
 files_entry() { xdotool key alt+f $(yes Down | head -n "$1") Return; }
@@ -71,10 +68,11 @@ start
 await windows 1
 accept
 xdotool key alt+f Right Down Down Right Down Down Down Down Down Return
-click_at 1100 7850
+point_at 1100 7850
+xdotool click 1
 # Nothing has been selected or copied on this desktop yet.
-click_at 3000 1000 2
-xdotool key ctrl+a ctrl+v ctrl+c
+point_at 3000 1000
+xdotool click 2 key ctrl+a ctrl+v ctrl+c
 await clipboard_is "$(sed -n '/\.page2/,/",$/s/^ *"\(.*\)",\?$/\1/p' "$(dirname "$0")/../main/titles/macbeth.h" | tr -d '\n')"
 
 while IFS='|' read -r entry caption place; do
@@ -112,11 +110,13 @@ await active Mirrowin
 xdotool key alt+h
 await in_front " Help"
 
-echo "Close the main window, go back, accept again and exit"
+echo "Close the main window while dragging its text, go back, accept again and exit"
 xdotool mousemove 1200 900 click 1
 await in_front Mirrowin
-xdotool key alt+F4
+point_at 3000 1000
+xdotool key ctrl+a mousedown 1 mousemove_relative 30 0 mousemove_relative 30 0 key alt+F4
 await windows 1
+xdotool mouseup 1 mousemove 500 300 click 1
 await in_front " Help"
 xdotool key alt+g
 await in_front Mirrowin

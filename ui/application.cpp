@@ -4,6 +4,8 @@
 #include "ui/window.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,8 +74,7 @@ void Application::Unload(FormClass formClass) {
     // The caller may be this window's own menu or button: it counts as gone now, and is freed later.
     entry.mapped()->setVisible(false);
     unloaded_.push_back(std::move(entry.mapped()));
-    QMetaObject::invokeMethod(
-        &toolkit_->qt, [this] { sweep(); }, Qt::QueuedConnection);
+    sweepLater();
 }
 
 void Application::Unload(const Form& form) {
@@ -94,8 +95,18 @@ void Application::close(const Form& form) {
         End();
 }
 
+void Application::sweepLater() {
+    QMetaObject::invokeMethod(
+        &toolkit_->qt, [this] { sweep(); }, Qt::QueuedConnection);
+}
+
 // Runs once the procedure that unloaded a window has returned.
 void Application::sweep() {
+    // A text box runs an inner event loop while its text is dragged, and must outlive that loop.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        QDrag::cancel();
+        return sweepLater();
+    }
     unloaded_.clear();
     if (!anyLoaded())
         QApplication::exit(EXIT_SUCCESS);

@@ -38,6 +38,7 @@ private:
     struct Toolkit;
 
     void close(const Form& form);
+    void sweepLater();
     void sweep();
 
     std::unique_ptr<Toolkit> toolkit_;
